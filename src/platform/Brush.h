@@ -1,0 +1,18 @@
+#pragma once
+// The fill colour of backgrounds.
+#include "platform/Color.h"
+#include "platform/Persistent.h"
+
+class TBrush : public TPersistent
+{
+public:
+    TBrush() = default;
+    bool operator==(const TBrush&) const = default;
+    QString ClassName() const override { return QStringLiteral("TBrush"); }
+    void Assign(const TPersistent& source) override;
+    TColor Color() const { return color_; }
+    void SetColor(TColor color) { color_ = color; }
+
+private:
+    TColor color_ = clWhite;
+};
