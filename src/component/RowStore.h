@@ -41,6 +41,6 @@ public:
 
 private:
     std::vector<char16_t> text_;
-    std::vector<std::uint32_t> cellEnd_;          // end offset of each cell in text_
+    std::vector<std::uint32_t> cellEnd_;         // end offset of each cell in text_
     std::vector<std::uint32_t> rowFirstCell_{0}; // first cell of each row, plus the end
 };
