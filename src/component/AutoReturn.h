@@ -5,7 +5,7 @@
 
 class TAutoReturn : public TPersistent
 {
-  public:
+public:
     TAutoReturn() = default;
 
     QString ClassName() const override { return QStringLiteral("TAutoReturn"); }
@@ -17,7 +17,7 @@ class TAutoReturn : public TPersistent
     bool Pagination() const { return pagination_; }
     void SetPagination(bool pagination) { pagination_ = pagination; }
 
-  private:
+private:
     bool enabled_ = false;
     bool pagination_ = false;
 };

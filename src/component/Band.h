@@ -21,7 +21,7 @@ class TBands;
 
 class TBand : public TCollectionItem
 {
-  public:
+public:
     ~TBand() override;
 
     QString ClassName() const override { return QStringLiteral("TBand"); }
@@ -45,7 +45,7 @@ class TBand : public TCollectionItem
     TBandType BandType() const { return bandType_; }
     void SetBandType(TBandType bandType) { bandType_ = bandType; }
 
-  private:
+private:
     friend class TBands;
     explicit TBand(TBands& bands);
 

@@ -10,16 +10,16 @@ class TVorletReport;
 
 class TBands : public TOwnedCollection<TBand>
 {
-  public:
+public:
     QString ClassName() const override { return QStringLiteral("TBands"); }
     // The report these bands belong to.
     TPersistent* GetOwner() const override;
     TVorletReport& Report() const { return report_; }
 
-  protected:
+protected:
     std::unique_ptr<TCollectionItem> CreateItem() override;
 
-  private:
+private:
     friend class TVorletReport;
     explicit TBands(TVorletReport& report) : report_(report) {}
 

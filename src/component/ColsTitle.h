@@ -9,7 +9,7 @@
 
 class TColsTitle : public TPersistent
 {
-  public:
+public:
     TColsTitle() = default;
 
     QString ClassName() const override { return QStringLiteral("TColsTitle"); }
@@ -47,7 +47,7 @@ class TColsTitle : public TPersistent
     TPen& RowsLine() { return rowsLine_; }
     void SetRowsLine(const TPen& pen) { rowsLine_.Assign(pen); }
 
-  private:
+private:
     TFont font_;
     TStrings titleArray_;
     bool print_ = true;

@@ -17,7 +17,7 @@ class TColumns;
 
 class TColumn : public TCollectionItem
 {
-  public:
+public:
     ~TColumn() override;
 
     QString ClassName() const override { return QStringLiteral("TColumn"); }
@@ -63,7 +63,7 @@ class TColumn : public TCollectionItem
     double GroupTotal() const { return groupTotal_; }
     void SetGroupTotal(double total) { groupTotal_ = total; }
 
-  private:
+private:
     friend class TColumns;
     // Takes the fonts of the report that owns columns.
     explicit TColumn(TColumns& columns);

@@ -12,16 +12,16 @@ class TVorletReport;
 
 class TColumns : public TOwnedCollection<TColumn>
 {
-  public:
+public:
     QString ClassName() const override { return QStringLiteral("TColumns"); }
     // The report these columns belong to.
     TPersistent* GetOwner() const override;
     TVorletReport& Report() const { return report_; }
 
-  protected:
+protected:
     std::unique_ptr<TCollectionItem> CreateItem() override;
 
-  private:
+private:
     friend class TVorletReport;
     explicit TColumns(TVorletReport& report) : report_(report) {}
 

@@ -15,7 +15,7 @@ using TPrinting = std::function<void(TComponent& sender)>;
 
 class TCustomVorletPrint : public TComponent
 {
-  public:
+public:
     // Creates the page setup: A4 portrait with 10 mm margins.
     explicit TCustomVorletPrint(TComponent* owner = nullptr);
     ~TCustomVorletPrint() override;
@@ -43,12 +43,12 @@ class TCustomVorletPrint : public TComponent
     void ApplyPrinterSetup(TPageSize pageSize, double widthMm, double heightMm,
                            TPrinterOrientation orientation);
 
-  protected:
+protected:
     // Call the handlers when they are assigned.
     void RaiseBeforePrint();
     void RaiseAfterPrint();
 
-  private:
+private:
     std::unique_ptr<TPage> page_;
     TPrinting afterPrint_;
     TPrinting beforePrint_;

@@ -15,7 +15,7 @@ enum class TArrange
 
 class TDetail : public TPersistent
 {
-  public:
+public:
     TDetail() = default;
 
     QString ClassName() const override { return QStringLiteral("TDetail"); }
@@ -47,7 +47,7 @@ class TDetail : public TPersistent
     TPen& RowsLine() { return rowsLine_; }
     void SetRowsLine(const TPen& pen) { rowsLine_.Assign(pen); }
 
-  private:
+private:
     TArrange arrange_ = TArrange::Horizontal;
     double rowspaceMm_ = 5;
     TFont font_;

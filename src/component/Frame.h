@@ -14,7 +14,7 @@ enum class TShape
 
 class TFrame : public TPersistent
 {
-  public:
+public:
     TFrame() = default;
 
     QString ClassName() const override { return QStringLiteral("TFrame"); }
@@ -29,7 +29,7 @@ class TFrame : public TPersistent
     TPen& Pen() { return pen_; }
     void SetPen(const TPen& pen) { pen_.Assign(pen); }
 
-  private:
+private:
     TShape shape_ = TShape::FBox;
     TPen pen_;
 };

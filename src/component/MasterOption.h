@@ -7,7 +7,7 @@
 
 class TMasterOption : public TPersistent
 {
-  public:
+public:
     TMasterOption() = default;
 
     QString ClassName() const override { return QStringLiteral("TMasterOption"); }
@@ -22,7 +22,7 @@ class TMasterOption : public TPersistent
     const QString& Expression() const { return expression_; }
     void SetExpression(const QString& expression) { expression_ = expression; }
 
-  private:
+private:
     bool master_ = false;
     bool singleRow_ = false;
     QString expression_;

@@ -41,7 +41,7 @@ const TPaperInfo& PaperInfo(TPageSize pageSize);
 
 class TPage : public TPersistent
 {
-  public:
+public:
     // A4 portrait with 10 mm margins.
     TPage();
 
@@ -74,7 +74,7 @@ class TPage : public TPersistent
     TPrinterOrientation Orientation() const { return orientation_; }
     void SetOrientation(TPrinterOrientation orientation) { orientation_ = orientation; }
 
-  private:
+private:
     double leftMarginMm_ = 10;
     double rightMarginMm_ = 10;
     double topMarginMm_ = 10;

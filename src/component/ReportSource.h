@@ -6,9 +6,9 @@
 
 class TReportSource : public TComponent
 {
-  public:
+public:
     QString ClassName() const override { return QStringLiteral("TReportSource"); }
 
-  protected:
+protected:
     explicit TReportSource(TComponent* owner = nullptr) : TComponent(owner) {}
 };

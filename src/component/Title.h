@@ -8,7 +8,7 @@
 
 class TTitle : public TPersistent
 {
-  public:
+public:
     TTitle() = default;
 
     QString ClassName() const override { return QStringLiteral("TTitle"); }
@@ -28,7 +28,7 @@ class TTitle : public TPersistent
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment alignment) { alignment_ = alignment; }
 
-  private:
+private:
     TColor color_ = clWhite;
     TStrings text_;
     TFont font_;

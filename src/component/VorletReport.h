@@ -26,7 +26,7 @@ using TPrintDetail = std::function<void(int rowCount, std::vector<QString>& cols
 
 class TVorletReport : public TCustomVorletPrint
 {
-  public:
+public:
     // A report with no source, no columns, no bands and no rows.
     explicit TVorletReport(TComponent* owner = nullptr);
     ~TVorletReport() override;
@@ -74,10 +74,10 @@ class TVorletReport : public TCustomVorletPrint
     const std::vector<int>& MasterColumns() const { return masterColumns_; }
     std::vector<int>& MasterColumns() { return masterColumns_; }
 
-  protected:
+protected:
     void Notification(TComponent* component, TOperation operation) override;
 
-  private:
+private:
     // Held as a component: the report may hear of its removal while the
     // source is already half destroyed.
     TComponent* reportSource_ = nullptr;

@@ -41,7 +41,7 @@ enum class TPropertyKind
 // Names of an enumeration's values by ordinal, or of a set's elements by bit.
 class TEnumNames
 {
-  public:
+public:
     TEnumNames(QString typeName, std::vector<QString> names);
 
     const QString& TypeName() const { return typeName_; }
@@ -52,7 +52,7 @@ class TEnumNames
     // The value of a name, compared without regard to case as identifiers are.
     std::optional<int> ValueOf(QStringView name) const;
 
-  private:
+private:
     QString typeName_;
     std::vector<QString> names_;
 };
@@ -62,7 +62,7 @@ class TEnumNames
 // Enumeration, Color, Charset, FontStyleSet) travel as long long.
 class TPropertyInfo
 {
-  public:
+public:
     // The accessors of a property; only those of its kind are set. The
     // factory functions below fill them from typed getters and setters.
     struct TAccessors
@@ -127,7 +127,7 @@ class TPropertyInfo
     QStringList SetElementNames(long long bits) const;
     std::optional<long long> SetFromElementNames(const QStringList& names) const;
 
-  private:
+private:
     QString name_;
     TPropertyKind kind_;
     TAccessors access_;
@@ -139,7 +139,7 @@ class TPropertyInfo
 // The published properties of one class, in declaration order.
 class TPropertyTable
 {
-  public:
+public:
     TPropertyTable(QString className, std::vector<TPropertyInfo> properties);
 
     const QString& ClassName() const { return className_; }
@@ -153,7 +153,7 @@ class TPropertyTable
     // The names in declaration order.
     QStringList Names() const;
 
-  private:
+private:
     QString className_;
     std::vector<TPropertyInfo> properties_;
 };

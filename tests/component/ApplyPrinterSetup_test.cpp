@@ -13,7 +13,7 @@ const QString printerMessage = QStringLiteral("没有默认选择打印机，或
 // Installs a metafile printer as the current printer and captures messages.
 class ApplyPrinterSetup : public ::testing::Test
 {
-  protected:
+protected:
     void SetUp() override
     {
         auto printer = std::make_unique<TMetafilePrinter>();
@@ -39,7 +39,7 @@ class ApplyPrinterSetup : public ::testing::Test
     TMetafilePrinter* printer_ = nullptr;
     QStringList messages_;
 
-  private:
+private:
     std::unique_ptr<TPrinter> previousPrinter_;
     TMessageHandler previousHandler_;
 };

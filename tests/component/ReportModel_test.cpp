@@ -16,7 +16,7 @@ namespace {
 
 class TestSource final : public TReportSource
 {
-  public:
+public:
     explicit TestSource(TComponent* owner = nullptr) : TReportSource(owner) {}
 };
 

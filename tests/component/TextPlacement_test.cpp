@@ -42,7 +42,7 @@ TEST(AlignOffset, FromWidths)
 // A canvas that only measures, with the deterministic test metrics.
 class MeasuringCanvas final : public TCanvas
 {
-  public:
+public:
     MeasuringCanvas() : TCanvas(96, std::make_shared<TTestTextMetrics>())
     {
         TFont font;
