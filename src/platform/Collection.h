@@ -70,11 +70,30 @@ private:
 };
 
 // A collection whose items are all of class Item.
-template <class Item>
-class TOwnedCollection : public TCollection
+template <class Item> class TOwnedCollection : public TCollection
 {
 public:
     Item& Add() { return static_cast<Item&>(AddItem()); }
     Item& Items(int index) const { return static_cast<Item&>(TCollection::Items(index)); }
     Item& operator[](int index) const { return Items(index); }
+
+    // Range-for over the items in collection order.
+    class iterator
+    {
+    public:
+        iterator(const TOwnedCollection* collection, int index) : c_(collection), i_(index) {}
+        Item& operator*() const { return c_->Items(i_); }
+        iterator& operator++()
+        {
+            ++i_;
+            return *this;
+        }
+        bool operator!=(const iterator& other) const { return i_ != other.i_; }
+
+    private:
+        const TOwnedCollection* c_;
+        int i_;
+    };
+    iterator begin() const { return iterator(this, 0); }
+    iterator end() const { return iterator(this, Count()); }
 };
