@@ -14,7 +14,7 @@ enum class TValueTag : std::uint8_t;
 
 class TComponentReader
 {
-  public:
+public:
     // Keeps a (shared, not copied) reference to the bytes, so a temporary is safe.
     explicit TComponentReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
 
@@ -60,7 +60,7 @@ class TComponentReader
     [[noreturn]] void Fail(qsizetype offset, const QString& problem) const;
     [[noreturn]] void FailExpected(qsizetype offset, const QString& expected) const;
 
-  private:
+private:
     std::uint8_t ReadByte(const QString& what);
     std::uint64_t ReadLittleEndian(int byteCount, const QString& what);
     // A 4-byte length of units of unitBytes each, checked against the rest.

@@ -12,7 +12,7 @@ enum class TValueTag : std::uint8_t;
 
 class TComponentWriter
 {
-  public:
+public:
     const QByteArray& Bytes() const { return bytes_; }
 
     void WriteSignature();
@@ -43,7 +43,7 @@ class TComponentWriter
     void WriteSet(const QStringList& members);
     void WriteNil();
 
-  private:
+private:
     void WriteTag(TValueTag tag);
     void WriteLittleEndian(std::uint64_t value, int byteCount);
     void WriteAsciiString(const QString& text);

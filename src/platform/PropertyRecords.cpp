@@ -68,7 +68,7 @@ std::optional<TResolved> Resolve(const TPropertyTable& table, const QString& nam
 
 class TValueReader
 {
-  public:
+public:
     TValueReader(TComponentReader& reader, const TPropertyInfo& property)
         : reader_(reader), property_(property)
     {
@@ -149,7 +149,7 @@ class TValueReader
         return items;
     }
 
-  private:
+private:
     QString TypeName() const
     {
         switch (property_.Kind()) {

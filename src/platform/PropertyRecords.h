@@ -19,7 +19,7 @@ enum class TRecordScope
 
 class TPropertyRecords
 {
-  public:
+public:
     TPropertyRecords();
     ~TPropertyRecords();
     TPropertyRecords(TPropertyRecords&&) noexcept;
@@ -42,7 +42,7 @@ class TPropertyRecords
     // item starts from its defaults); one without items leaves it alone.
     void ApplyTo(TPersistent& object) const;
 
-  private:
+private:
     struct TRecord;
     std::vector<TRecord> records_;
 };
