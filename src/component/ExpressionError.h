@@ -1,0 +1,8 @@
+#pragma once
+// A master column's expression that cannot be read.
+#include "platform/Exceptions.h"
+
+class EExpressionError : public Exception
+{
+    using Exception::Exception;
+};
