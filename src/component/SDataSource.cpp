@@ -1,0 +1,42 @@
+#include "component/SDataSource.h"
+
+#include "platform/DataSet.h"
+#include "platform/DataSource.h"
+#include "platform/Field.h"
+
+TSDataSource::~TSDataSource()
+{
+    SetDataSource(nullptr);
+}
+
+void TSDataSource::SetDataSource(TDataSource* dataSource)
+{
+    if (dataSource == dataSource_)
+        return;
+    if (dataSource_)
+        RemoveFreeNotification(dataSource_);
+    dataSource_ = dataSource;
+    if (dataSource_)
+        FreeNotification(dataSource_);
+}
+
+void TSDataSource::Notification(TComponent* component, TOperation operation)
+{
+    TReportSource::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == dataSource_)
+        dataSource_ = nullptr;
+}
+
+QStringList TSDataSource::FieldNames() const
+{
+    QStringList names;
+    if (!dataSource_)
+        return names;
+    const TDataSet* dataSet = dataSource_->DataSet();
+    if (!dataSet)
+        return names;
+    // Fields exist while the dataset is open.
+    for (int i = 0; i < dataSet->FieldCount(); ++i)
+        names.append(dataSet->Fields(i).FieldName());
+    return names;
+}
