@@ -9,7 +9,7 @@
 
 class TCellWrap
 {
-  public:
+public:
     // Width in pixels of a text in the cell's font.
     using TTextWidth = std::function<int(QStringView text)>;
     // Offset from the column's left edge of a text that is the cell's last
@@ -38,7 +38,7 @@ class TCellWrap
     // (entries before firstChar and of a pair's second half are unused).
     double CharXOffsetPx(int charIndex) const { return xOffsets_[charIndex]; }
 
-  private:
+private:
     TTextWidth textWidth_;
     TLastLineOffset lastLineOffset_;
     std::vector<TLine> lines_;

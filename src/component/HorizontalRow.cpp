@@ -1,0 +1,198 @@
+// A detail row across the page: each cell in its column, formatted,
+// coloured and aligned; wrapping cells grow the row, and paginated cells
+// carry on on the next page, each from where it stopped.
+#include "component/ColsTitle.h"
+#include "component/Column.h"
+#include "component/Columns.h"
+#include "component/Detail.h"
+#include "component/PageComposer.h"
+#include "component/VorletReport.h"
+#include "platform/Canvas.h"
+#include "platform/Conversions.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr QStringView RowSample = u"五";
+
+int R(double value)
+{
+    return static_cast<int>(Round(value));
+}
+
+int Up(int penWidth)
+{
+    return penWidth / 2 + penWidth % 2;
+}
+
+// Where one cell of the row stands across its passes (pages).
+struct TCellProgress
+{
+    // Index of the next character to draw (UTF-16 units).
+    int NextChar = 0;
+    // X offset of the line it resumes on, once it has stopped at a page bottom.
+    double ResumeXOffsetPx = TCellWrap::LineStartPx;
+    // Completely drawn: later passes draw only the column's background.
+    bool Done = false;
+    // The cell could not place a character on a fresh page: pagination would
+    // never progress, so the rest runs past the page bottom instead.
+    bool PaginationGivenUp = false;
+};
+
+} // namespace
+
+void TPageComposer::DrawHorizontalRow()
+{
+    TCanvas& canvas = *drawCanvas_;
+    const TDetail& detail = report_.Detail();
+    const TColumns& columns = report_.Columns();
+    const std::vector<QString>& cells = report_.CurrentCells();
+    const int columnCount = static_cast<int>(ColLefts.size());
+    // Cells beyond the columns have no place to go.
+    const int cellCount = std::min<int>(static_cast<int>(cells.size()), columnCount);
+    const double rowspacePx = detail.Rowspace() * PixelsPerMmY;
+    const double colsLineHalfPx = detail.ColsLine().Width() / 2.0;
+    const int framePenWidth = detail.Frame().Pen().Width();
+    const TShape frameShape = detail.Frame().Shape();
+    const double pageBottomPx = BodyHeight + TopMarginPx;
+
+    std::vector<TCellProgress> progress(cellCount);
+    // Text lines each column holds on the current page of the row.
+    std::vector<int> cellLines(columnCount, 0);
+    bool continued = false;
+
+    for (;;) {
+        bool passComplete = true;
+        CurrentY += rowspacePx / 2;
+        const double rowTop = CurrentY - rowspacePx / 2;
+        double rowBottom = CurrentY;
+        // The first row store line meets the frame's top edge, later ones a
+        // row rule.
+        const int topPenWidth = RecordCount > 0 ? detail.RowsLine().Width() : framePenWidth;
+
+        for (int i = 0; i < cellCount; ++i) {
+            const TColumn& column = columns[i];
+            TCellProgress& cell = progress[i];
+            canvas.SetFont(column.Font());
+            LineHeight = canvas.TextHeight(RowSample) + rowspacePx;
+            if (cell.Done)
+                continue;
+            if (!column.Format().isEmpty() && !cells[i].isEmpty())
+                WorkText = FormatFloat(column.Format(), StrToFloat(cells[i]));
+            else
+                WorkText = cells[i];
+            double textY = CurrentY;
+            const double left = ColLefts[i];
+            const double width = ColWidths[i];
+            const TRect firstLine{R(left + colsLineHalfPx), R(rowTop + Up(topPenWidth)),
+                                  R(left + width), R(rowBottom + LineHeight - rowspacePx / 2)};
+            canvas.SetBrushColor(column.Color());
+
+            if (!column.Autoreturn().Enabled() || canvas.TextWidth(WorkText) + 5 <= width) {
+                CellRect = firstLine;
+                canvas.TextRect(CellRect,
+                                R(left + AlignOffset(R(width), column.Alignment(), WorkText)),
+                                R(CurrentY), WorkText);
+                ++cellLines[i];
+                cell.Done = true;
+                continue;
+            }
+
+            ++cellLines[i];
+            CellRect = firstLine;
+            canvas.FillRect(CellRect);
+            wrapColumnWidthPx_ = R(width);
+            wrapAlignment_ = column.Alignment();
+            const int firstChar = cell.NextChar;
+            wrap_.Layout(WorkText, firstChar, cell.ResumeXOffsetPx, width);
+            const std::vector<TCellWrap::TLine>& lines = wrap_.Lines();
+            const bool paginates = column.Autoreturn().Pagination();
+            int lineNumber = 0;
+            bool stopped = false;
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                const TCellWrap::TLine& line = lines[k];
+                if (k > 0) {
+                    textY += LineHeight;
+                    if (paginates && !cell.PaginationGivenUp && textY > pageBottomPx) {
+                        if (continued && line.FirstChar == firstChar) {
+                            // Not one character fits on a fresh page.
+                            cell.PaginationGivenUp = true;
+                        } else {
+                            textY -= LineHeight;
+                            cell.NextChar = line.FirstChar;
+                            cell.ResumeXOffsetPx = line.StartXOffsetPx;
+                            stopped = true;
+                            break;
+                        }
+                    }
+                    ++cellLines[i];
+                    ++lineNumber;
+                    CellRect = {R(left + colsLineHalfPx), R(rowTop + lineNumber * LineHeight),
+                                R(left + width), R(rowTop + (lineNumber + 1) * LineHeight)};
+                    canvas.FillRect(CellRect);
+                }
+                for (int j = line.FirstChar; j < line.EndChar;) {
+                    const int len = (WorkText[j].isHighSurrogate() && j + 1 < line.EndChar) ? 2 : 1;
+                    canvas.TextOut(R(left + wrap_.CharXOffsetPx(j)), R(textY),
+                                   WorkText.mid(j, len));
+                    j += len;
+                }
+            }
+            if (stopped)
+                passComplete = false;
+            else
+                cell.Done = true;
+            rowBottom = std::max(rowBottom, textY);
+        }
+
+        // Shorter cells get their column's background down to the row's
+        // last line (on a continued page, below the frame's top edge).
+        const int rowLines = *std::max_element(cellLines.begin(), cellLines.end());
+        for (int k = 0; k < columnCount; ++k) {
+            const int g = cellLines[k];
+            if (g >= rowLines)
+                continue;
+            canvas.SetBrushColor(columns[k].Color());
+            int top = R(rowTop + g * LineHeight);
+            if (passComplete && continued)
+                top += Up(framePenWidth);
+            CellRect = {R(ColLefts[k] + colsLineHalfPx), top, R(ColLefts[k] + ColWidths[k]),
+                        R(rowTop + rowLines * LineHeight)};
+            canvas.FillRect(CellRect);
+        }
+        canvas.SetBrushColor(clWhite);
+
+        const double rowBottomEdge = rowBottom + LineHeight - rowspacePx / 2;
+        CurrentY = rowTop;
+        canvas.SetPen(detail.Frame().Pen());
+        const auto sideEdge = [&](int x) {
+            canvas.Polyline({x, R(rowTop)}, {x, R(rowBottomEdge)});
+        };
+        if (frameShape == TShape::FLeftLine || frameShape == TShape::FBox)
+            sideEdge(R(CurrentX));
+        if (frameShape == TShape::FRightLine || frameShape == TShape::FBox)
+            sideEdge(BodyWidth + LeftMarginPx);
+        canvas.SetPen(detail.ColsLine());
+        for (int m = 1; m < cellCount; ++m)
+            sideEdge(R(ColLefts[m]));
+        CurrentY = rowBottomEdge;
+        if (passComplete)
+            return;
+
+        // A cell stopped at the page bottom: close this page and carry the
+        // row on at the top of the next.
+        std::fill(cellLines.begin(), cellLines.end(), 0);
+        if (frameShape == TShape::FBottomLine || frameShape == TShape::FBox)
+            DrawBodyWideRule(detail.Frame().Pen());
+        DrawBodyWideRule(detail.RowsLine());
+        ChangePage();
+        continued = true;
+        CurrentY += detail.Top() * PixelsPerMmY;
+        const TColsTitle& colsTitle = report_.ColsTitle();
+        if (colsTitle.Print() && colsTitle.EveryPage() && !colsTitle.EveryRow())
+            DrawColumnTitles();
+        if (frameShape == TShape::FTopLine || frameShape == TShape::FBox)
+            DrawBodyWideRule(detail.Frame().Pen());
+    }
+}

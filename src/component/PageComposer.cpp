@@ -1,0 +1,400 @@
+#include "component/PageComposer.h"
+
+#include "component/Band.h"
+#include "component/BandText.h"
+#include "component/Bands.h"
+#include "component/ColsTitle.h"
+#include "component/Column.h"
+#include "component/ColumnGeometry.h"
+#include "component/Columns.h"
+#include "component/Detail.h"
+#include "component/Page.h"
+#include "component/PageBreak.h"
+#include "component/PreviewImage.h"
+#include "component/PreviewSurface.h"
+#include "component/RenderState.h"
+#include "component/ReportOutput.h"
+#include "component/RowStore.h"
+#include "component/TextPlacement.h"
+#include "component/VorletReport.h"
+#include "platform/Canvas.h"
+#include "platform/Conversions.h"
+#include "platform/Metafile.h"
+#include "platform/Printer.h"
+
+#include <algorithm>
+
+namespace {
+
+// The sample character of row line heights.
+constexpr QStringView RowSample = u"五";
+
+bool DrawsTopEdge(TShape shape)
+{
+    return shape == TShape::FBox || shape == TShape::FTopLine;
+}
+
+bool DrawsBottomEdge(TShape shape)
+{
+    return shape == TShape::FBox || shape == TShape::FBottomLine;
+}
+
+} // namespace
+
+TPageComposer::TPageComposer(TVorletReport& report, TRenderState& state, TRenderTarget target,
+                             TPreviewSurface* surface)
+    : RecordCount(state.RecordCount), PageCount(state.PageCount), report_(report), state_(state),
+      target_(target), surface_(surface),
+      wrap_([this](QStringView text) { return drawCanvas_->TextWidth(text); },
+            [this](QStringView lastLine) {
+                return AlignOffset(wrapColumnWidthPx_, wrapAlignment_, lastLine);
+            })
+{
+}
+
+TPageComposer::~TPageComposer() = default;
+
+int TPageComposer::AlignOffset(int widthPx, TAlignment alignment, QStringView text) const
+{
+    return ::AlignOffset(*drawCanvas_, widthPx, alignment, text);
+}
+
+void TPageComposer::RenderPages()
+{
+    TPrinter& printer = Printer();
+    PixelsPerMmX = printer.DeviceCaps(LOGPIXELSX) / 25.4;
+    PixelsPerMmY = printer.DeviceCaps(LOGPIXELSY) / 25.4;
+    RecordCount = 0;
+    PageCount = 1;
+    try {
+        if (target_ == TRenderTarget::rtPreview)
+            SetUpPreview();
+        else
+            SetUpPrinter();
+
+        std::vector<int> widths;
+        const TColumns& columns = report_.Columns();
+        widths.reserve(columns.Count());
+        for (int i = 0; i < columns.Count(); ++i)
+            widths.push_back(columns[i].Width());
+        VerticalTitleWidth = 0;
+        // Without columns, or with widths that share nothing, there is no
+        // body to lay rows out in: the run draws the bands and frame edges.
+        auto geometry = ComputeColumnGeometry(widths, BodyWidth, LeftMarginPx);
+        hasColumnGeometry_ = geometry.has_value();
+        ColWidths = geometry ? std::move(geometry->ColWidths) : std::vector<double>{};
+        ColLefts = geometry ? std::move(geometry->ColLefts) : std::vector<double>{};
+        CurrentX = LeftMarginPx;
+        CurrentY = TopMarginPx;
+        if (report_.Detail().Arrange() == TArrange::Vertical)
+            ComputeVerticalTitleWidth();
+
+        const TColsTitle& colsTitle = report_.ColsTitle();
+        const TDetail& detail = report_.Detail();
+        DrawBands(TBandType::PageHeader);
+        DrawBands(TBandType::ReportTitle);
+        DrawBands(TBandType::DetailHeader);
+        CurrentY += detail.Top() * PixelsPerMmY;
+        if (hasColumnGeometry_ && colsTitle.Print() && detail.Arrange() == TArrange::Horizontal &&
+            !colsTitle.EveryRow())
+            DrawColumnTitles();
+        if (DrawsTopEdge(detail.Frame().Shape()) && !colsTitle.EveryRow())
+            DrawFrameRule();
+
+        if (hasColumnGeometry_)
+            ComposeRows();
+        Close();
+    } catch (...) {
+        if (target_ == TRenderTarget::rtPrinter) {
+            if (printer.Printing())
+                printer.Abort();
+        } else {
+            // Closes the page being recorded, so what was composed can be shown.
+            recordingCanvas_.reset();
+        }
+        drawCanvas_ = nullptr;
+        throw;
+    }
+}
+
+void TPageComposer::SetUpPreview()
+{
+    StartPreviewPage();
+    const double screenPixelsPerMm = ScreenPixelsPerInch() / 25.4;
+    state_.PreviewScaleX = PixelsPerMmX / screenPixelsPerMm;
+    state_.PreviewScaleY = PixelsPerMmY / screenPixelsPerMm;
+    PixelsPerMmX = screenPixelsPerMm;
+    PixelsPerMmY = screenPixelsPerMm;
+
+    const TPrinter& printer = Printer();
+    previewImageWidthPx_ = static_cast<int>(Round(printer.PageWidth() / state_.PreviewScaleX));
+    previewImageHeightPx_ = static_cast<int>(Round(printer.PageHeight() / state_.PreviewScaleY));
+    state_.Pages.back().SetSize(previewImageWidthPx_, previewImageHeightPx_);
+    if (surface_) {
+        surface_->ScrollToOrigin();
+        surface_->Image().SetBounds({1, 1, previewImageWidthPx_, previewImageHeightPx_});
+        surface_->SetPanelBounds({5, 5, previewImageWidthPx_ + 2, previewImageHeightPx_ + 2});
+    }
+    ComputeMargins();
+    BodyWidth = previewImageWidthPx_ - LeftMarginPx - RightMarginPx;
+    BodyHeight = previewImageHeightPx_ - TopMarginPx - BottomMarginPx;
+}
+
+void TPageComposer::SetUpPrinter()
+{
+    TPrinter& printer = Printer();
+    ComputeMargins();
+    BodyWidth = printer.PageWidth() - LeftMarginPx - RightMarginPx;
+    BodyHeight = printer.PageHeight() - TopMarginPx - BottomMarginPx;
+
+    QString title = QStringLiteral("VorletPrint--");
+    const TBands& bands = report_.Bands();
+    for (int i = 0; i < bands.Count(); ++i)
+        if (bands[i].BandType() == TBandType::ReportTitle)
+            title += bands[i].Text();
+    printer.SetTitle(title);
+    printer.BeginDoc();
+    drawCanvas_ = &printer.Canvas();
+    ResetCanvas();
+}
+
+void TPageComposer::ResetCanvas()
+{
+    drawCanvas_->SetFont(TFont());
+    drawCanvas_->SetPen(TPen());
+    drawCanvas_->SetBrushColor(clWhite);
+}
+
+void TPageComposer::ComputeMargins()
+{
+    const TPage& page = report_.Page();
+    LeftMarginPx = static_cast<int>(Trunc(page.LeftMargin() * PixelsPerMmX));
+    TopMarginPx = static_cast<int>(Trunc(page.TopMargin() * PixelsPerMmY));
+    RightMarginPx = static_cast<int>(Trunc(page.RightMargin() * PixelsPerMmX));
+    BottomMarginPx = static_cast<int>(Trunc(page.BottomMargin() * PixelsPerMmY));
+}
+
+void TPageComposer::ComputeVerticalTitleWidth()
+{
+    const TColumns& columns = report_.Columns();
+    for (int i = 0; i < columns.Count(); ++i) {
+        drawCanvas_->SetFont(columns[i].Title().Font());
+        const int w = drawCanvas_->TextWidth(columns[i].Title().Text().Text().trimmed());
+        if (VerticalTitleWidth < w)
+            VerticalTitleWidth = w + 5;
+    }
+}
+
+bool TPageComposer::TitlesOnEveryRow() const
+{
+    const TColsTitle& colsTitle = report_.ColsTitle();
+    return colsTitle.Print() && colsTitle.EveryRow() &&
+           report_.Detail().Arrange() == TArrange::Horizontal;
+}
+
+void TPageComposer::ComposeRows()
+{
+    const TRowStore& rows = report_.RowStore();
+    std::vector<QString>& cells = report_.CurrentCells();
+    const TDetail& detail = report_.Detail();
+    const TColsTitle& colsTitle = report_.ColsTitle();
+    for (int r = 0; r < rows.Count(); ++r) {
+        const int cellCount = rows.CellCount(r);
+        cells.resize(cellCount);
+        for (int c = 0; c < cellCount; ++c)
+            cells[c] = rows.Cell(r, c).toString();
+
+        const double h = RowHeight();
+        if (RowOverflowsPage(CurrentY, h, BodyHeight, TopMarginPx)) {
+            if (DrawsBottomEdge(detail.Frame().Shape()))
+                DrawFrameRule();
+            DrawBodyWideRule(detail.RowsLine());
+            ChangePage();
+            CurrentY += detail.Top() * PixelsPerMmY;
+            if (colsTitle.Print() && colsTitle.EveryPage() && !colsTitle.EveryRow() &&
+                detail.Arrange() == TArrange::Horizontal)
+                DrawColumnTitles();
+            if (DrawsTopEdge(detail.Frame().Shape()) && !colsTitle.EveryRow())
+                DrawFrameRule();
+        }
+        if (TitlesOnEveryRow()) {
+            CurrentY += detail.Rowspace() * PixelsPerMmY;
+            DrawColumnTitles();
+            DrawFrameRule();
+        }
+        bool canPrint = true;
+        if (const auto& onPrintDetail = report_.OnPrintDetail())
+            onPrintDetail(RecordCount + 1, cells, canPrint);
+        if (canPrint)
+            DrawDetailRow();
+        if (TitlesOnEveryRow())
+            DrawFrameRule();
+        ++RecordCount;
+        DrawBodyWideRule(detail.RowsLine());
+    }
+}
+
+void TPageComposer::Close()
+{
+    if (DrawsBottomEdge(report_.Detail().Frame().Shape()))
+        DrawFrameRule();
+    DrawBands(TBandType::DetailFooter);
+    DrawBands(TBandType::PageFooter);
+    if (target_ == TRenderTarget::rtPreview) {
+        recordingCanvas_.reset();
+        drawCanvas_ = nullptr;
+        // With more pages, page 1 was shown as soon as page 2 opened.
+        if (PageCount == 1 && surface_) {
+            surface_->Image().ClearPicture();
+            surface_->ShowPanel();
+            surface_->Image().Draw(0, 0, state_.Pages.front());
+            surface_->SetCurrentPageText(QStringLiteral("1"));
+            surface_->SetPageCountText(QStringLiteral("1"));
+            surface_->Repaint();
+        }
+    } else {
+        Printer().EndDoc();
+        drawCanvas_ = nullptr;
+    }
+}
+
+double TPageComposer::RowHeight()
+{
+    TCanvas& canvas = *drawCanvas_;
+    const std::vector<QString>& cells = report_.CurrentCells();
+    const double rowspacePx = report_.Detail().Rowspace() * PixelsPerMmY;
+    double lineHeight = canvas.TextHeight(RowSample) + rowspacePx;
+    const int sampleWidth = canvas.TextWidth(RowSample);
+    int lines = 1;
+    const TColumns& columns = report_.Columns();
+    const int count = std::min<int>(columns.Count(), static_cast<int>(cells.size()));
+    for (int i = 0; i < count; ++i) {
+        const TColumn& column = columns[i];
+        if (column.Autoreturn().Enabled() && !column.Autoreturn().Pagination()) {
+            // Measured in the canvas font, not the column's own.
+            const int textWidth = canvas.TextWidth(cells[i]);
+            const int columnWidth = static_cast<int>(Round(ColWidths[i]));
+            if (columnWidth <= 0)
+                continue; // nothing fits beside another line; it adds none
+            int n = textWidth / columnWidth;
+            // A remainder of at most one sample character adds no line.
+            if (textWidth % columnWidth > sampleWidth)
+                ++n;
+            lines = std::max(lines, n);
+        } else if (column.Font().Size() > canvas.Font().Size()) {
+            canvas.SetFont(column.Font());
+            lineHeight = canvas.TextHeight(RowSample) + rowspacePx;
+        }
+    }
+    return lineHeight * lines;
+}
+
+void TPageComposer::StartPreviewPage()
+{
+    if (PageCount > 1)
+        recordingCanvas_.reset(); // closes the previous page's picture
+    std::vector<TMetafile>& pages = state_.Pages;
+    pages.resize(PageCount - 1);
+    pages.emplace_back();
+    recordingCanvas_ = NewMetafileCanvas(pages.back(), ScreenPixelsPerInch());
+    pages.back().SetSize(previewImageWidthPx_, previewImageHeightPx_);
+    drawCanvas_ = recordingCanvas_.get();
+    if (!surface_)
+        return;
+    surface_->SetPageCountText(IntToStr(PageCount));
+    if (PageCount == 2) {
+        // Page 1 is complete: show it while the rest is composed.
+        surface_->Image().ClearPicture();
+        surface_->ShowPanel();
+        surface_->Image().Draw(0, 0, pages.front());
+        surface_->SetCurrentPageText(QStringLiteral("1"));
+    }
+    surface_->Repaint();
+}
+
+void TPageComposer::StartNewTargetPage()
+{
+    if (target_ == TRenderTarget::rtPreview) {
+        StartPreviewPage();
+        return;
+    }
+    // The printer's canvas keeps its font, pen and brush across pages.
+    TPrinter& printer = Printer();
+    const TFont font = drawCanvas_->Font();
+    const TPen pen = drawCanvas_->Pen();
+    const TColor brush = drawCanvas_->Brush().Color();
+    printer.NewPage();
+    drawCanvas_ = &printer.Canvas();
+    drawCanvas_->SetFont(font);
+    drawCanvas_->SetPen(pen);
+    drawCanvas_->SetBrushColor(brush);
+}
+
+void TPageComposer::ChangePage()
+{
+    DrawBands(TBandType::PageFooter);
+    ++PageCount;
+    StartNewTargetPage();
+    CurrentX = LeftMarginPx;
+    CurrentY = TopMarginPx;
+    DrawBands(TBandType::PageHeader);
+}
+
+void TPageComposer::DrawBands(TBandType bandType)
+{
+    const TBands& bands = report_.Bands();
+    for (int i = 0; i < bands.Count(); ++i)
+        if (bands[i].BandType() == bandType)
+            DrawBand(bands[i]);
+}
+
+void TPageComposer::DrawBand(const TBand& band)
+{
+    const double spacePx = band.Space() * PixelsPerMmY;
+    switch (band.BandType()) {
+    case TBandType::PageHeader:
+        CurrentY = TopMarginPx - spacePx;
+        break;
+    case TBandType::PageFooter:
+        // Mirrors the page header: as far from the page bottom as the
+        // header is from the top.
+        CurrentY = BodyHeight + BottomMarginPx + spacePx;
+        break;
+    default:
+        CurrentY += spacePx;
+        break;
+    }
+    WorkText = SubstituteBandPlaceholders(band.Text(), PageCount, RecordCount);
+    TCanvas& canvas = *drawCanvas_;
+    canvas.SetFont(band.Font());
+    const int x = LeftMarginPx + AlignOffset(BodyWidth, band.Alignment(), WorkText);
+    canvas.TextOut(x, static_cast<int>(Round(CurrentY)), WorkText);
+    CurrentY += canvas.TextHeight(WorkText);
+}
+
+void TPageComposer::DrawBodyWideRule(const TPen& pen)
+{
+    drawCanvas_->SetPen(pen);
+    const int y = static_cast<int>(Round(CurrentY));
+    drawCanvas_->Polyline({static_cast<int>(Round(CurrentX)), y}, {BodyWidth + LeftMarginPx, y});
+}
+
+void TPageComposer::DrawFrameRule()
+{
+    DrawBodyWideRule(report_.Detail().Frame().Pen());
+}
+
+void TPageComposer::DrawDetailRow()
+{
+    if (report_.Detail().Arrange() == TArrange::Vertical)
+        DrawVerticalRow(*this);
+    else
+        DrawHorizontalRow();
+}
+
+void RenderPages(TVorletReport& report, TRenderState& state, TRenderTarget target,
+                 TPreviewSurface* surface)
+{
+    TPageComposer composer(report, state, target, surface);
+    composer.RenderPages();
+}

@@ -1,0 +1,120 @@
+#pragma once
+// One rendering run of a report: lays every row-store line out on pages and
+// draws them on the printer or into recorded page pictures. The composer
+// owns the run's working state (page measures in pixels, drawing position,
+// column geometry); the counts and recorded pages it leaves behind go to the
+// report's TRenderState.
+//
+// All drawing and measuring goes through one canvas, DrawCanvas(); what a
+// step leaves on it (notably the font) is what the next measurement starts
+// from, as RowHeight relies on.
+#include "component/CellWrap.h"
+#include "component/RenderTarget.h"
+#include "platform/Alignment.h"
+#include "platform/Rect.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class TBand;
+class TCanvas;
+class TPen;
+class TPreviewSurface;
+class TVorletReport;
+struct TRenderState;
+enum class TBandType;
+
+class TPageComposer
+{
+public:
+    // surface may be nullptr: a preview run then only records its pages.
+    TPageComposer(TVorletReport& report, TRenderState& state, TRenderTarget target,
+                  TPreviewSurface* surface);
+    ~TPageComposer();
+    TPageComposer(const TPageComposer&) = delete;
+    TPageComposer& operator=(const TPageComposer&) = delete;
+
+    // Composes every page. On an error the run ends: a printer job under way
+    // is aborted, and in a preview the pages recorded so far stay readable.
+    void RenderPages();
+
+    // Steps shared by the driver and the detail-row drawing of both
+    // arrangements.
+    TCanvas& DrawCanvas() { return *drawCanvas_; }
+    // Height in pixels the current row needs (may enlarge the canvas font).
+    double RowHeight();
+    // Opens the recorded picture of page PageCount (preview runs).
+    void StartPreviewPage();
+    void DrawBand(const TBand& band);
+    void DrawBands(TBandType bandType);
+    void DrawColumnTitles();
+    void DrawDetailRow();
+    // A line across the page body at CurrentY in pen.
+    void DrawBodyWideRule(const TPen& pen);
+    // Ends the current page and opens the next: page footers, the page
+    // count, a new picture or printer page, the drawing position at the top
+    // margin and the page headers.
+    void ChangePage();
+    // Offset of text within widthPx in the canvas font (see TextPlacement).
+    int AlignOffset(int widthPx, TAlignment alignment, QStringView text) const;
+
+    TVorletReport& Report() { return report_; }
+    TRenderTarget Target() const { return target_; }
+
+    // The run's state, in pixels of the drawing surface unless named
+    // otherwise. Page margins and body sizes are whole pixels.
+    int BodyWidth = 0;
+    int BodyHeight = 0;
+    int LeftMarginPx = 0;
+    int TopMarginPx = 0;
+    int RightMarginPx = 0;
+    int BottomMarginPx = 0;
+    double PixelsPerMmX = 0;
+    double PixelsPerMmY = 0;
+    double CurrentX = 0;
+    double CurrentY = 0;
+    QString WorkText;
+    // Width of the title column of the vertical arrangement.
+    double VerticalTitleWidth = 0;
+    std::vector<double> ColWidths;
+    std::vector<double> ColLefts;
+    // Line height of the cell being drawn.
+    double LineHeight = 0;
+    TRect CellRect;
+    // RecordCount and PageCount live in the state the run leaves behind.
+    int& RecordCount;
+    int& PageCount;
+
+private:
+    void SetUpPreview();
+    void SetUpPrinter();
+    void ComputeMargins();
+    void ComputeVerticalTitleWidth();
+    void ComposeRows();
+    void Close();
+    void ShowFirstPage();
+    void StartNewTargetPage();
+    void ResetCanvas();
+    void DrawFrameRule();
+    void DrawHorizontalRow();
+    bool TitlesOnEveryRow() const;
+
+    TVorletReport& report_;
+    TRenderState& state_;
+    TRenderTarget target_;
+    TPreviewSurface* surface_;
+    TCanvas* drawCanvas_ = nullptr;
+    std::unique_ptr<TCanvas> recordingCanvas_;
+    int previewImageWidthPx_ = 0;
+    int previewImageHeightPx_ = 0;
+    bool hasColumnGeometry_ = false;
+    // The wrap of the cell being drawn, and the column width and alignment
+    // that place its last line.
+    TCellWrap wrap_;
+    int wrapColumnWidthPx_ = 0;
+    TAlignment wrapAlignment_ = TAlignment::taLeftJustify;
+};
+
+// The vertical arrangement of a row: one title-value line per cell.
+void DrawVerticalRow(TPageComposer& composer);

@@ -1,0 +1,70 @@
+#include "component/ReportOutput.h"
+
+#include "component/Page.h"
+#include "component/PreviewImage.h"
+#include "component/RenderState.h"
+#include "component/VorletReport.h"
+#include "platform/Conversions.h"
+#include "platform/Printer.h"
+
+#include <algorithm>
+
+namespace {
+
+void ApplyPageToPrinter(TVorletReport& report)
+{
+    const TPage& page = report.Page();
+    report.ApplyPrinterSetup(page.PageSize(), page.Width(), page.Height(), page.Orientation());
+}
+
+void Raise(const TPrinting& handler, TVorletReport& report)
+{
+    if (handler)
+        handler(report);
+}
+
+} // namespace
+
+void PrintReport(TVorletReport& report, TRenderState& state)
+{
+    Raise(report.BeforePrint(), report);
+    report.BuildDefaultColumns();
+    report.LoadData();
+    ApplyPageToPrinter(report);
+    RenderPages(report, state, TRenderTarget::rtPrinter);
+}
+
+void PreviewReport(TVorletReport& report, TRenderState& state, TPreviewSurface* surface)
+{
+    report.BuildDefaultColumns();
+    Raise(report.BeforePrint(), report);
+    report.LoadData();
+    ApplyPageToPrinter(report);
+    RenderPages(report, state, TRenderTarget::rtPreview, surface);
+    Raise(report.AfterPrint(), report);
+}
+
+int ShowPage(const TRenderState& state, TPreviewImage& image, int n)
+{
+    // A later printer run may count more pages than the preview recorded.
+    n = std::max(n, 1);
+    n = std::min({n, state.PageCount, static_cast<int>(state.Pages.size())});
+    if (n < 1)
+        return 0;
+    const TControlBounds shown = image.Bounds();
+    image.ClearPicture();
+    // The blank bitmap the picture is drawn on is one page at screen scale.
+    const TPrinter& printer = Printer();
+    TControlBounds page = shown;
+    page.Width = static_cast<int>(Round(printer.PageWidth() / state.PreviewScaleX));
+    page.Height = static_cast<int>(Round(printer.PageHeight() / state.PreviewScaleY));
+    image.SetBounds(page);
+    image.Draw(0, 0, state.Pages[n - 1]);
+    image.SetBounds(shown);
+    return n;
+}
+
+int PageCountQuery(const TRenderState& state)
+{
+    return state.PageCount;
+}
