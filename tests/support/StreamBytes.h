@@ -20,6 +20,12 @@ inline QByteArray S(const char* utf8)
     return QByteArray(1, static_cast<char>(bytes.size())) + bytes;
 }
 
+inline QByteArray S(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return QByteArray(1, static_cast<char>(bytes.size())) + bytes;
+}
+
 inline QByteArray Cat(std::initializer_list<QByteArray> parts)
 {
     QByteArray all;

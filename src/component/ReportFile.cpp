@@ -1,0 +1,125 @@
+#include "component/ReportFile.h"
+
+#include "component/ReportProperties.h"
+#include "component/RowStore.h"
+#include "component/VorletReport.h"
+#include "platform/ComponentReader.h"
+#include "platform/ComponentWriter.h"
+#include "platform/Conversions.h"
+#include "platform/Exceptions.h"
+#include "platform/Properties.h"
+#include "platform/PropertyRecords.h"
+#include "platform/PropertyWriter.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+// Lines end at CR LF, a lone CR or a lone LF; a final line end adds no line.
+TRowStore RowsFromText(QStringView text)
+{
+    TRowStore rows;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        rows.AddLine(text.sliced(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        rows.AddLine(text.sliced(start));
+    return rows;
+}
+
+[[noreturn]] void CannotOpen(const QString& fileName, const QFileDevice& file, const char* verb)
+{
+    throw EFileError(QStringLiteral("Cannot %1 file \"%2\". %3")
+                         .arg(QLatin1String(verb), fileName, file.errorString()));
+}
+} // namespace
+
+QByteArray ReportFileBytes(const TVorletReport& report)
+{
+    const TPropertyTable& table = ReportProperties();
+    TComponentWriter writer;
+    writer.WriteSignature();
+    writer.WriteName(table.ClassName());
+    writer.WriteName(report.Name());
+    // The report has no design surface of its own, so no "Left"/"Top" records.
+    WritePropertyRecords(writer, table, report, report);
+    writer.WriteListEnd(); // end of the properties
+    writer.WriteListEnd(); // end of the owned components: a report stores none
+
+    QByteArray bytes = writer.Bytes();
+    const TRowStore& rows = report.RowStore();
+    for (int i = 0; i < rows.Count(); ++i) {
+        bytes += ToGbk(rows.Line(i));
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+void LoadReportFromBytes(TVorletReport& report, const QByteArray& bytes)
+{
+    // Read and check everything first; the report is not touched until then.
+    TComponentReader reader(bytes);
+    reader.ReadSignature();
+    reader.ReadName(QStringLiteral("a class name")); // any class: its records decide
+    const QString name = reader.ReadName(QStringLiteral("a component name"));
+    const TPropertyRecords records =
+        TPropertyRecords::Read(reader, ReportProperties(), TRecordScope::Component);
+    if (!reader.EndOfList())
+        reader.Fail(reader.Position(),
+                    QStringLiteral("expected the end of the owned components (tag 0): a report "
+                                   "owns no components"));
+    reader.ReadListEnd();
+    TRowStore rows = RowsFromText(FromGbk(reader.Remaining()));
+
+    // The name is the one step that can still be refused (another component
+    // of the owner has it), so it goes first, while nothing else has changed.
+    report.SetName(name);
+    records.ApplyTo(report);
+    report.RowStore().Swap(rows);
+    // Without a source the next load keeps the rows just read.
+    report.SetReportSource(nullptr);
+}
+
+void SaveReportToStream(TVorletReport& report, QIODevice& stream)
+{
+    report.BuildDefaultColumns();
+    report.LoadData();
+    const QByteArray bytes = ReportFileBytes(report);
+    if (stream.write(bytes) != bytes.size())
+        throw EFileError(QStringLiteral("Stream write error: %1").arg(stream.errorString()));
+}
+
+void SaveReportToFile(TVorletReport& report, const QString& fileName)
+{
+    // Written beside the old file and moved over it once complete.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        CannotOpen(fileName, file, "create");
+    SaveReportToStream(report, file);
+    if (!file.commit())
+        CannotOpen(fileName, file, "write");
+}
+
+void LoadReportFromStream(TVorletReport& report, QIODevice& stream)
+{
+    if (!stream.isReadable())
+        throw EReadError(QStringLiteral("Stream read error: the stream is not open for reading"));
+    if (!stream.isSequential() && !stream.seek(0))
+        throw EReadError(QStringLiteral("Stream read error: %1").arg(stream.errorString()));
+    LoadReportFromBytes(report, stream.readAll());
+}
+
+void LoadReportFromFile(TVorletReport& report, const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        CannotOpen(fileName, file, "open");
+    LoadReportFromStream(report, file);
+}
