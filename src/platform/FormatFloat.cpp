@@ -202,7 +202,7 @@ Number ScientificNumber(double magnitude, const Picture& picture, int integerDig
 // placeholders from the right, the first placeholder takes any excess.
 class Writer
 {
-  public:
+public:
     Writer(const Picture& picture, const Number& number, QString& out)
         : picture_(picture), number_(number), out_(out),
           digitCount_(static_cast<int>(number.integerDigits.size()))
@@ -258,7 +258,7 @@ class Writer
         }
     }
 
-  private:
+private:
     void WriteIntegerDigits(int begin, int end)
     {
         for (int i = begin; i < end; ++i) {

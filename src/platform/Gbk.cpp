@@ -17,7 +17,7 @@ const size_t kFailed = static_cast<size_t>(-1);
 // more than converting a short text: each thread keeps one per direction.
 class Converter
 {
-  public:
+public:
     Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
     ~Converter()
     {
@@ -31,7 +31,7 @@ class Converter
     bool IsValid() const { return handle_ != kInvalid; }
     iconv_t Handle() const { return handle_; }
 
-  private:
+private:
     iconv_t handle_;
 };
 
