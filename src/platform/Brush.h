@@ -7,7 +7,7 @@ class TBrush : public TPersistent
 {
 public:
     TBrush() = default;
-    bool operator==(const TBrush&) const = default;
+    bool operator==(const TBrush& other) const { return color_ == other.color_; }
     QString ClassName() const override { return QStringLiteral("TBrush"); }
     void Assign(const TPersistent& source) override;
     TColor Color() const { return color_; }

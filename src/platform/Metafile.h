@@ -16,15 +16,24 @@ class TMetafile
 {
 public:
     // One recorded operation, as tests and exporters read it back.
-    enum class TOp : std::uint8_t { SetFont, SetPen, SetBrushColor, TextOut, TextRect, FillRect, Polyline };
+    enum class TOp : std::uint8_t
+    {
+        SetFont,
+        SetPen,
+        SetBrushColor,
+        TextOut,
+        TextRect,
+        FillRect,
+        Polyline
+    };
     struct TRecord
     {
         TOp Op;
-        TRect Rect;          // TextRect, FillRect; Polyline: (Left,Top)-(Right,Bottom)
-        TPoint At;           // TextOut, TextRect
-        QString Text;        // TextOut, TextRect
-        int FontIndex = -1;  // SetFont: index into Fonts()
-        int PenIndex = -1;   // SetPen: index into Pens()
+        TRect Rect;             // TextRect, FillRect; Polyline: (Left,Top)-(Right,Bottom)
+        TPoint At;              // TextOut, TextRect
+        QString Text;           // TextOut, TextRect
+        int FontIndex = -1;     // SetFont: index into Fonts()
+        int PenIndex = -1;      // SetPen: index into Pens()
         std::int32_t Color = 0; // SetBrushColor
     };
 
@@ -50,6 +59,11 @@ public:
     void AddFillRect(const TRect& rect);
     void AddPolyline(TPoint a, TPoint b);
 
+    // Drops every operation and table entry (resolution and size stay).
+    void Clear();
+    // Gives back the spare capacity of a finished recording.
+    void Squeeze();
+
     // Reading back.
     std::vector<TRecord> Records() const;
     const std::vector<TFont>& Fonts() const;
@@ -58,7 +72,11 @@ public:
     std::size_t ByteSize() const;
     bool IsEmpty() const;
 
-    // Plays every operation onto canvas, shifted by (x, y).
+    // Plays every operation onto canvas, shifted by (x, y). Playback is pixel
+    // for pixel: coordinates and font heights keep their recorded pixel
+    // values whatever the canvas's resolution (scaling is the job of the
+    // painter's transform, see PageImage.h). The canvas's font, pen and
+    // brush are restored afterwards.
     void PlayTo(TCanvas& canvas, int x, int y) const;
 
 private:
@@ -66,6 +84,7 @@ private:
     std::unique_ptr<TData> d_;
 };
 
-// A canvas that records into a TMetafile; the picture is complete when the
-// canvas is destroyed (or Close() is called).
+// A canvas that records into a TMetafile (a TMetafileCanvas, see
+// MetafileCanvas.h); the picture is complete when the canvas is destroyed
+// (or Close() is called). Recording starts the picture afresh.
 std::unique_ptr<TCanvas> NewMetafileCanvas(TMetafile& picture, int pixelsPerInch);

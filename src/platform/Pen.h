@@ -5,10 +5,34 @@
 
 #include <optional>
 
-enum class TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
-enum class TPenMode {
-    pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot,
-    pmMergeNotPen, pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor
+enum class TPenStyle
+{
+    psSolid,
+    psDash,
+    psDot,
+    psDashDot,
+    psDashDotDot,
+    psClear,
+    psInsideFrame
+};
+enum class TPenMode
+{
+    pmBlack,
+    pmWhite,
+    pmNop,
+    pmNot,
+    pmCopy,
+    pmNotCopy,
+    pmMergePenNot,
+    pmMaskPenNot,
+    pmMergeNotPen,
+    pmMaskNotPen,
+    pmMerge,
+    pmNotMerge,
+    pmMask,
+    pmNotMask,
+    pmXor,
+    pmNotXor
 };
 
 class TPen : public TPersistent
@@ -17,7 +41,11 @@ public:
     TPen() = default;
     TPen(const TPen&) = default;
     TPen& operator=(const TPen&) = default;
-    bool operator==(const TPen&) const = default;
+    bool operator==(const TPen& other) const
+    {
+        return color_ == other.color_ && width_ == other.width_ && style_ == other.style_ &&
+               mode_ == other.mode_;
+    }
 
     QString ClassName() const override { return QStringLiteral("TPen"); }
     void Assign(const TPersistent& source) override;

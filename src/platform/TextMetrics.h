@@ -17,9 +17,18 @@ public:
 
 // Deterministic metrics, independent of installed fonts. With P the font's
 // character height in pixels (|Height|):
-//   - a wide character (CJK ideographs, kana, hangul, full-width forms,
-//     U+2E80 and above except the surrogates' halves counted once) is P wide;
-//   - every other character is P / 2 wide (integer division);
+//   - a wide character is P wide. Wide are the UTF-16 code units
+//       U+1100..U+115F (hangul jamo),
+//       U+2E80..U+A4CF (CJK radicals, punctuation, kana, ideographs, Yi),
+//       U+AC00..U+D7A3 (hangul syllables),
+//       U+F900..U+FAFF (CJK compatibility ideographs),
+//       U+FE30..U+FE4F (CJK compatibility forms),
+//       U+FF00..U+FF60 (full-width forms),
+//       U+FFE0..U+FFE6 (full-width signs),
+//     and every surrogate pair, which counts as one wide character;
+//   - every other code unit (a lone surrogate half, box drawing such as
+//     "┆" U+2506, geometric shapes such as "◆" U+25C6, control characters)
+//     is P / 2 wide (integer division);
 //   - a text's width is the sum of its characters' widths;
 //   - every text, the empty one included, is P high.
 // Style, name and charset play no part.
