@@ -143,7 +143,7 @@ bool TSqlQuery::TImpl::FetchOne(bool intoCurrent)
         nulls[i] = value.isNull();
         if (nulls[i])
             cells[i].clear();
-        else if (types[i] == TFieldType::ftFloat)
+        else if (value.typeId() == QMetaType::Double) // a text in a real column stays text
             cells[i] = FloatToStr(value.toDouble());
         else
             cells[i] = value.toString();

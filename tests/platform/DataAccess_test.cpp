@@ -113,6 +113,14 @@ TEST_F(DataAccess, ValuesReadAsText)
     EXPECT_FALSE(query.FieldByName("name").IsNull());
 }
 
+TEST_F(DataAccess, TextStoredInARealColumnReadsAsItsText)
+{
+    db.Exec("UPDATE t SET amount = 'n/a' WHERE id = 4");
+    query.Open();
+    query.MoveToRecord(3);
+    EXPECT_EQ(query.FieldByName("amount").AsString(), "n/a");
+}
+
 TEST_F(DataAccess, BookmarkLeadsBackToItsRecord)
 {
     query.Open();
