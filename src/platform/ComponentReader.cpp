@@ -5,6 +5,8 @@
 #include "platform/Extended.h"
 #include "platform/StreamFormat.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 
 namespace {
@@ -49,7 +51,14 @@ QByteArray TComponentReader::ReadShortString(const QString& what)
 
 QString TComponentReader::ReadName(const QString& what)
 {
-    return QString::fromUtf8(ReadShortString(what));
+    const qsizetype offset = position_;
+    const QByteArray bytes = ReadShortString(what);
+    // Strict, so that a name read can always be written back as it was.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    QString name = decoder.decode(bytes);
+    if (decoder.hasError())
+        Fail(offset, QStringLiteral("%1 is not valid UTF-8").arg(what));
+    return name;
 }
 
 TValueTag TComponentReader::NextValue()

@@ -28,7 +28,8 @@ public:
     void ReadSignature();
     // what names the item for the error message ("a property name").
     QByteArray ReadShortString(const QString& what);
-    // A short string read as UTF-8 (class, component and property names).
+    // A short string read as UTF-8 (class, component and property names);
+    // bytes that are not UTF-8 raise EReadError.
     QString ReadName(const QString& what);
 
     // The tag of the next value, not consumed; at the end of the data it raises.

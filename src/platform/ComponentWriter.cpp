@@ -15,6 +15,19 @@ bool IsAscii(const QString& text)
     return true;
 }
 
+// UTF-8 cannot carry a lone surrogate; such text goes as UTF-16, unchanged.
+bool HasLoneSurrogate(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+
 QByteArray AsciiIdent(const QString& ident)
 {
     if (!IsAscii(ident))
@@ -45,6 +58,9 @@ void TComponentWriter::WriteShortString(QByteArrayView bytes)
 
 void TComponentWriter::WriteName(const QString& name)
 {
+    if (HasLoneSurrogate(name))
+        throw EFileError(QStringLiteral("A name with a lone surrogate does not fit a component "
+                                        "stream"));
     WriteShortString(name.toUtf8());
 }
 
@@ -92,20 +108,19 @@ void TComponentWriter::WriteString(const QString& text)
         return;
     }
     // Mostly ASCII text is shorter as UTF-8; mostly Chinese text as UTF-16.
-    if (text.toUtf8().size() < 2 * text.size()) {
+    if (!HasLoneSurrogate(text) && text.toUtf8().size() < 2 * text.size()) {
         WriteUtf8String(text);
         return;
     }
-    WriteTag(TValueTag::WideString);
-    WriteLittleEndian(static_cast<std::uint64_t>(text.size()), 4);
-    for (QChar c : text)
-        WriteLittleEndian(c.unicode(), 2);
+    WriteWideString(text);
 }
 
 void TComponentWriter::WriteStringListEntry(const QString& text)
 {
     if (IsAscii(text))
         WriteAsciiString(text);
+    else if (HasLoneSurrogate(text))
+        WriteWideString(text);
     else
         WriteUtf8String(text);
 }
@@ -157,6 +172,14 @@ void TComponentWriter::WriteAsciiString(const QString& text)
         WriteLittleEndian(static_cast<std::uint64_t>(bytes.size()), 4);
         bytes_.append(bytes);
     }
+}
+
+void TComponentWriter::WriteWideString(const QString& text)
+{
+    WriteTag(TValueTag::WideString);
+    WriteLittleEndian(static_cast<std::uint64_t>(text.size()), 4);
+    for (QChar c : text)
+        WriteLittleEndian(c.unicode(), 2);
 }
 
 void TComponentWriter::WriteUtf8String(const QString& text)

@@ -18,7 +18,8 @@ public:
     void WriteSignature();
     // One length byte and the bytes; more than 255 bytes raise EFileError.
     void WriteShortString(QByteArrayView bytes);
-    // A class, component or property name as a short string (UTF-8).
+    // A class, component or property name as a short string (UTF-8); a
+    // name with a lone surrogate raises EFileError.
     void WriteName(const QString& name);
 
     void WriteListBegin();
@@ -33,8 +34,10 @@ public:
     void WriteReal(double value);
     // ASCII text as tag 6 (12 beyond 255 bytes); other text as UTF-8 (tag 20)
     // when that is shorter than two bytes per UTF-16 unit, else UTF-16 (18).
+    // Text with a lone surrogate, which UTF-8 cannot carry, is always UTF-16.
     void WriteString(const QString& text);
-    // A line of a string list: ASCII as tag 6 or 12, other text as UTF-8.
+    // A line of a string list: ASCII as tag 6 or 12, other text as UTF-8
+    // (UTF-16 when it has a lone surrogate).
     void WriteStringListEntry(const QString& text);
     // Tag 7; an identifier is ASCII, other text raises EFileError.
     void WriteIdent(const QString& ident);
@@ -47,6 +50,7 @@ private:
     void WriteTag(TValueTag tag);
     void WriteLittleEndian(std::uint64_t value, int byteCount);
     void WriteAsciiString(const QString& text);
+    void WriteWideString(const QString& text);
     void WriteUtf8String(const QString& text);
 
     QByteArray bytes_;

@@ -144,6 +144,22 @@ TEST(ComponentWriter, StringListEntriesAreAsciiOrUtf8)
               Hex("14 06 00 00 00 E7 BB B4 E4 BF AE"));
 }
 
+TEST(ComponentWriter, LoneSurrogatesStayUtf16)
+{
+    // UTF-8 cannot carry an unpaired surrogate, so such text is written as
+    // UTF-16 unit by unit and reads back unchanged.
+    const QString text = QStringLiteral("abc") + QChar(0xD800);
+    for (const auto write :
+         {&TComponentWriter::WriteString, &TComponentWriter::WriteStringListEntry}) {
+        TComponentWriter writer;
+        (writer.*write)(text);
+        EXPECT_EQ(writer.Bytes(), Hex("12 04 00 00 00 61 00 62 00 63 00 00 D8"));
+        TComponentReader reader(writer.Bytes());
+        EXPECT_EQ(reader.ReadString(), text);
+    }
+    EXPECT_THROW(Written([](auto& w) { w.WriteName(QString(QChar(0xDC00))); }), EFileError);
+}
+
 TEST(ComponentWriter, IdentifiersBooleansSetsNil)
 {
     EXPECT_EQ(Written([](auto& w) { w.WriteIdent(QStringLiteral("taCenter")); }),
@@ -268,6 +284,15 @@ TEST(ComponentReader, IdentifiersBooleansSetsNil)
     EXPECT_EQ(reader.ReadSet(), QStringList());
     reader.ReadNil();
     EXPECT_TRUE(reader.AtEnd());
+}
+
+TEST(ComponentReader, NamesMustBeUtf8)
+{
+    TComponentReader good(Hex("06 E6 8A A5 E8 A1 A8"));
+    EXPECT_EQ(good.ReadName(QStringLiteral("a name")), QStringLiteral("报表"));
+    // A lone continuation byte could not be written back as it was read.
+    EXPECT_EQ(ReadError(Hex("02 41 80"), [](auto& r) { r.ReadName(QStringLiteral("a name")); }),
+              QStringLiteral("Stream read error at byte offset 0: a name is not valid UTF-8"));
 }
 
 TEST(ComponentReader, RemainingIsWhatFollowsTheValues)
