@@ -39,6 +39,17 @@ bool DrawsBottomEdge(TShape shape)
     return shape == TShape::FBox || shape == TShape::FBottomLine;
 }
 
+// The text without leading and trailing blanks, line breaks and control
+// characters (everything up to the space character).
+QStringView TrimBlanks(QStringView text)
+{
+    while (!text.isEmpty() && text.front().unicode() <= u' ')
+        text = text.mid(1);
+    while (!text.isEmpty() && text.back().unicode() <= u' ')
+        text.chop(1);
+    return text;
+}
+
 } // namespace
 
 TPageComposer::TPageComposer(TVorletReport& report, TRenderState& state, TRenderTarget target,
@@ -179,7 +190,7 @@ void TPageComposer::ComputeVerticalTitleWidth()
     const TColumns& columns = report_.Columns();
     for (int i = 0; i < columns.Count(); ++i) {
         drawCanvas_->SetFont(columns[i].Title().Font());
-        const int w = drawCanvas_->TextWidth(columns[i].Title().Text().Text().trimmed());
+        const int w = drawCanvas_->TextWidth(TrimBlanks(columns[i].Title().Text().Text()));
         if (VerticalTitleWidth < w)
             VerticalTitleWidth = w + 5;
     }

@@ -502,6 +502,40 @@ TEST_F(CompositionLayout, WithoutColumnGeometryOnlyTheBandsAreDrawn)
     }
 }
 
+TEST_F(CompositionLayout, VerticalTitleWidthIsTheWidestTitlePlusAtMostFive)
+{
+    // A title w wide widens the title column to w + 5 only when it is wider
+    // than the column so far. 8-point Latin characters are 14 wide, 10-point
+    // ones round(10 x 254 / 72) / 2 = 17: seven of the first make 98, six
+    // of the second 102, eight of the first 112. The value starts 20 pixels
+    // right of the title column, from the left margin (100).
+    struct TCase
+    {
+        const char* Name;
+        int SecondPoints;
+        int SecondChars;
+        int TitleWidth;
+    };
+    const TCase cases[] = {
+        {"second within the first's five", 10, 6, 103}, // 98 -> 103; 102 < 103
+        {"second wider", 8, 8, 117},                    // 98 -> 103; 112 -> 117
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Report.Columns().Clear();
+        Report.RowStore().Clear();
+        Report.Detail().SetArrange(TArrange::Vertical);
+        AddColumn(1, QString(7, u't'));
+        TColumn& second = AddColumn(1, QString(c.SecondChars, u't'));
+        second.Title().Font().SetSize(c.SecondPoints);
+        AddRow({"v", "w"});
+        Preview();
+        const auto value = FindText(Records(0), "v");
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->At.X, 100 + c.TitleWidth + 20);
+    }
+}
+
 TEST_F(CompositionLayout, EmptyRowStoreStillMakesOnePage)
 {
     AddColumn(1);
