@@ -1,0 +1,163 @@
+#include "tools/vorletprint/ToolRun.h"
+
+#include "component/ReportFile.h"
+#include "component/VorletReport.h"
+#include "demo/DemoDatabase.h"
+#include "demo/DemoForm.h"
+#include "demo/DemoReports.h"
+#include "platform/Exceptions.h"
+#include "tools/vorletprint/ReportPrinting.h"
+#include "tools/vorletprint/ToolOptions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+// A failure while working on one report, said with the report's name.
+[[noreturn]] void RethrowFor(const QString& label, const Exception& e)
+{
+    throw Exception(label + QStringLiteral(": ") + e.Message());
+}
+
+QString DemoLabel(int number)
+{
+    return QStringLiteral("demo %1 (%2)").arg(number).arg(DemoReports()[number - 1].Caption);
+}
+
+QString Absolute(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+void MakeFolder(const QString& dir)
+{
+    if (!QDir().mkpath(dir))
+        throw EFileError(QStringLiteral("Cannot create the folder \"%1\"").arg(dir));
+}
+
+std::unique_ptr<TDemoForm> ConnectedForm(const TToolOptions& options)
+{
+    auto form = std::make_unique<TDemoForm>();
+    const TDatabaseSpec database =
+        options.Database ? *options.Database : EmbeddedDatabaseSpec(DemoDatabaseFolder());
+    form->Connect(database);
+    return form;
+}
+
+void WriteOutputs(TVorletReport& report, const TToolOptions& options, const QString& label,
+                  QTextStream& out)
+{
+    if (!options.SaveFile.isEmpty()) {
+        SaveReportToFile(report, options.SaveFile);
+        out << "saved " << Absolute(options.SaveFile) << Qt::endl;
+    }
+    if (!options.PdfFile.isEmpty()) {
+        const int pages = PrintToPdf(report, options.PdfFile, label);
+        out << "wrote " << Absolute(options.PdfFile) << " (" << pages << " pages)" << Qt::endl;
+    }
+    if (!options.PngDir.isEmpty()) {
+        MakeFolder(options.PngDir);
+        const QDir dir(options.PngDir);
+        const TPngPages png = PrintToPng(
+            report, options.Pages, options.Dpi,
+            [&dir](int page) {
+                return dir.filePath(
+                    QStringLiteral("page-%1.png").arg(page, 3, 10, QLatin1Char('0')));
+            },
+            label);
+        out << "wrote " << png.Files.size() << " of " << png.PageCount << " pages as images in "
+            << Absolute(options.PngDir) << Qt::endl;
+    }
+    if (options.PrinterName) {
+        const TPrinted printed = PrintToPrinter(report, *options.PrinterName, label);
+        if (printed.PdfFile.isEmpty())
+            out << "printed " << printed.PageCount << " pages on " << printed.PrinterName
+                << Qt::endl;
+        else
+            out << "no system printer here: printed " << printed.PageCount << " pages on the "
+                << printed.PrinterName << " printer into " << printed.PdfFile << Qt::endl;
+    }
+}
+
+void RenderDemo(const TToolOptions& options, QTextStream& out)
+{
+    const int number = *options.Demo;
+    const std::unique_ptr<TDemoForm> form = ConnectedForm(options);
+    // The demonstration's choice decides, among others, whether the
+    // master/detail report colours its rows.
+    form->SetSelectedIndex(number - 1);
+    const QString label = DemoLabel(number);
+    try {
+        WriteOutputs(form->Report(number - 1), options, label, out);
+    } catch (const Exception& e) {
+        RethrowFor(label, e);
+    }
+}
+
+void RenderFile(const TToolOptions& options, QTextStream& out)
+{
+    TVorletReport report;
+    try {
+        LoadReportFromFile(report, options.ReportFile);
+    } catch (const Exception& e) {
+        RethrowFor(QStringLiteral("report file \"%1\"").arg(options.ReportFile), e);
+    }
+    const QString label = QFileInfo(options.ReportFile).fileName();
+    try {
+        WriteOutputs(report, options, label, out);
+    } catch (const Exception& e) {
+        RethrowFor(label, e);
+    }
+}
+
+void RenderAllDemos(const TToolOptions& options, QTextStream& out)
+{
+    MakeFolder(options.AllDemosDir);
+    const QDir dir(options.AllDemosDir);
+    const std::unique_ptr<TDemoForm> form = ConnectedForm(options);
+    for (int number = 1; number <= DemoReportCount; ++number) {
+        form->SetSelectedIndex(number - 1);
+        TVorletReport& report = form->Report(number - 1);
+        const QString label = DemoLabel(number);
+        const QString pdf = dir.filePath(QStringLiteral("demo%1.pdf").arg(number));
+        const QString png = dir.filePath(QStringLiteral("demo%1-page1.png").arg(number));
+        try {
+            const int pages = PrintToPdf(report, pdf, label);
+            TPageRange first;
+            first.Last = 1;
+            PrintToPng(
+                report, first, options.Dpi, [&png](int) { return png; }, label);
+            out << label << ": " << pages << " pages" << Qt::endl;
+        } catch (const Exception& e) {
+            RethrowFor(label, e);
+        }
+    }
+    out << "The five demonstration reports are in " << Absolute(options.AllDemosDir)
+        << ": demo1.pdf ... demo5.pdf, and page 1 of each as demo1-page1.png ... "
+           "demo5-page1.png"
+        << Qt::endl;
+}
+
+} // namespace
+
+void RunTool(const TToolOptions& options, QTextStream& out)
+{
+    switch (options.Action) {
+    case TToolAction::Help:
+        out << UsageText();
+        return;
+    case TToolAction::Render:
+        if (options.Demo)
+            RenderDemo(options, out);
+        else
+            RenderFile(options, out);
+        return;
+    case TToolAction::AllDemos:
+        RenderAllDemos(options, out);
+        return;
+    }
+}

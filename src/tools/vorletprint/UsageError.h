@@ -1,0 +1,9 @@
+#pragma once
+// A command line the tool cannot run: an unknown option, a missing or bad
+// value, options that do not go together.
+#include "platform/Exceptions.h"
+
+class EUsageError : public Exception
+{
+    using Exception::Exception;
+};
