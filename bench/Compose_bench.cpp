@@ -7,7 +7,7 @@
 // Counters: pages; bytes of recorded pages per drawn cell; the page count
 // at the moment the preview first showed a page (2: page 1 appears as soon
 // as page 2 opens); and pdf_vs_floor, the composition-to-PDF time over the
-// floor's for the same rows (the floor runs first).
+// floor's for the same rows in processor time (the floor runs first).
 #include "component/Band.h"
 #include "component/Bands.h"
 #include "component/ColsTitle.h"
@@ -35,7 +35,7 @@
 #include <QPdfWriter>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <map>
 
 namespace {
@@ -157,6 +157,13 @@ private:
     int pageCount_ = 0;
 };
 
+// Processor time, so that other work on a shared machine does not skew the
+// ratio to the floor.
+double CpuSecondsSince(std::clock_t start)
+{
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
 std::map<int, double>& FloorSeconds()
 {
     static std::map<int, double> seconds;
@@ -191,9 +198,9 @@ void BM_ComposeToPdf(benchmark::State& state)
     TRenderState result;
     double seconds = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t start = std::clock();
         RenderPages(report, result, TRenderTarget::rtPrinter);
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds = CpuSecondsSince(start);
     }
     state.counters["pages"] = result.PageCount;
     if (const auto floor = FloorSeconds().find(rows); floor != FloorSeconds().end())
@@ -251,7 +258,7 @@ void BM_FloorPdf(benchmark::State& state)
 
     double seconds = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t start = std::clock();
         QPdfWriter writer(OutputPdf("floor"));
         writer.setResolution(TPdfPrinter::ResolutionDpi);
         writer.setPageLayout(
@@ -270,7 +277,7 @@ void BM_FloorPdf(benchmark::State& state)
             }
         }
         painter.end();
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds = CpuSecondsSince(start);
     }
     FloorSeconds()[rows] = seconds;
     state.counters["pages"] = static_cast<double>(pages.size());
