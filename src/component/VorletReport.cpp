@@ -4,17 +4,61 @@
 #include "component/ColsTitle.h"
 #include "component/Columns.h"
 #include "component/Detail.h"
+#include "component/RenderState.h"
+#include "component/ReportFile.h"
+#include "component/ReportOutput.h"
 #include "component/ReportSource.h"
 #include "component/RowStore.h"
 
 TVorletReport::TVorletReport(TComponent* owner)
     : TCustomVorletPrint(owner), rowStore_(std::make_unique<TRowStore>()),
       bands_(new TBands(*this)), columns_(new TColumns(*this)),
-      detail_(std::make_unique<TDetail>()), colsTitle_(std::make_unique<TColsTitle>())
+      detail_(std::make_unique<TDetail>()), colsTitle_(std::make_unique<TColsTitle>()),
+      renderState_(std::make_unique<TRenderState>())
 {
 }
 
 TVorletReport::~TVorletReport() = default;
+
+void TVorletReport::Preview(TPreviewSurface* surface)
+{
+    PreviewReport(*this, *renderState_, surface);
+}
+
+void TVorletReport::Print()
+{
+    PrintReport(*this, *renderState_);
+}
+
+int TVorletReport::ShowPage(TPreviewImage& image, int n)
+{
+    return ::ShowPage(*renderState_, image, n);
+}
+
+int TVorletReport::PageCountQuery() const
+{
+    return ::PageCountQuery(*renderState_);
+}
+
+void TVorletReport::SaveToFile(const QString& fileName)
+{
+    SaveReportToFile(*this, fileName);
+}
+
+void TVorletReport::SaveToStream(QIODevice& stream)
+{
+    SaveReportToStream(*this, stream);
+}
+
+void TVorletReport::LoadFromFile(const QString& fileName)
+{
+    LoadReportFromFile(*this, fileName);
+}
+
+void TVorletReport::LoadFromStream(QIODevice& stream)
+{
+    LoadReportFromStream(*this, stream);
+}
 
 TReportSource* TVorletReport::ReportSource() const
 {

@@ -12,11 +12,15 @@
 #include <memory>
 #include <vector>
 
+class QIODevice;
 class TBands;
 class TColsTitle;
 class TColumns;
 class TDetail;
+class TPreviewImage;
+class TPreviewSurface;
 class TReportSource;
+struct TRenderState;
 class TRowStore;
 
 // Raised once per row about to be drawn: rowCount counts the rows so far,
@@ -63,6 +67,29 @@ public:
     // keeps the rows it has.
     void LoadData();
 
+    // Composes the pages and shows them on surface (a preview window, or a
+    // headless surface; nullptr records the pages only), then AfterPrint.
+    void Preview(TPreviewSurface* surface);
+    // One print job on the current printer, from freshly loaded rows; no
+    // printer dialog, no AfterPrint.
+    void Print();
+    // Draws page n of the last preview into image at its current zoom;
+    // returns the page shown.
+    int ShowPage(TPreviewImage& image, int n);
+    // The number of pages the last run (preview or print) produced.
+    int PageCountQuery() const;
+    // What the last runs left: page count, recorded preview pages, scale.
+    const TRenderState& RenderState() const { return *renderState_; }
+    TRenderState& RenderState() { return *renderState_; }
+
+    // Report files (".rep"): the settings and the rows. Saving first builds
+    // default columns and loads the rows; loading is all or nothing and
+    // leaves the report without a source, printing its stored rows.
+    void SaveToFile(const QString& fileName);
+    void SaveToStream(QIODevice& stream);
+    void LoadFromFile(const QString& fileName);
+    void LoadFromStream(QIODevice& stream);
+
     // The rows last loaded (or read from a report file).
     const TRowStore& RowStore() const { return *rowStore_; }
     TRowStore& RowStore() { return *rowStore_; }
@@ -86,6 +113,7 @@ private:
     std::unique_ptr<TColumns> columns_;
     std::unique_ptr<TDetail> detail_;
     std::unique_ptr<TColsTitle> colsTitle_;
+    std::unique_ptr<TRenderState> renderState_;
     TPrintDetail onPrintDetail_;
     std::vector<QString> currentCells_;
     std::vector<int> masterColumns_;
