@@ -114,6 +114,7 @@ void DefineMasterDetailReport(TVorletReport& report)
     name.MasterOption().SetMaster(true);
     name.MasterOption().SetSingleRow(true);
     name.Autoreturn().SetEnabled(true);
+    // The contract columns at the grid's widths.
     AddColumn(report, u"合同起讫年限"_qs, 106);
     AddColumn(report, u"合同号"_qs, 81);
     AddColumn(report, u"设备台数"_qs, 92);

@@ -29,9 +29,11 @@ struct TRun
 TRun RunVorletPrint(const QStringList& arguments, const QProcessEnvironment& environment =
                                                       QProcessEnvironment::systemEnvironment())
 {
+    const QString program = QStringLiteral(VORLET_BINARY_DIR "/vorletprint");
+    EXPECT_TRUE(QFile::exists(program)) << "build the vorletprint target first";
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VORLET_BINARY_DIR "/vorletprint"), arguments);
+    process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(120000)) << arguments.join(u' ').toStdString();
     TRun run;
     run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
