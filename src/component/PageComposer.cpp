@@ -16,6 +16,7 @@
 #include "component/ReportOutput.h"
 #include "component/RowStore.h"
 #include "component/TextPlacement.h"
+#include "component/VerticalTitleText.h"
 #include "component/VorletReport.h"
 #include "platform/Canvas.h"
 #include "platform/Conversions.h"
@@ -39,17 +40,6 @@ bool DrawsBottomEdge(TShape shape)
     return shape == TShape::FBox || shape == TShape::FBottomLine;
 }
 
-// The text without leading and trailing blanks, line breaks and control
-// characters (everything up to the space character).
-QStringView TrimBlanks(QStringView text)
-{
-    while (!text.isEmpty() && text.front().unicode() <= u' ')
-        text = text.mid(1);
-    while (!text.isEmpty() && text.back().unicode() <= u' ')
-        text.chop(1);
-    return text;
-}
-
 } // namespace
 
 TPageComposer::TPageComposer(TVorletReport& report, TRenderState& state, TRenderTarget target,
@@ -64,6 +54,11 @@ TPageComposer::TPageComposer(TVorletReport& report, TRenderState& state, TRender
 }
 
 TPageComposer::~TPageComposer() = default;
+
+double TPageComposer::PrinterPixelsToDrawingY(double printerPx) const
+{
+    return target_ == TRenderTarget::rtPreview ? printerPx / state_.PreviewScaleY : printerPx;
+}
 
 int TPageComposer::AlignOffset(int widthPx, TAlignment alignment, QStringView text) const
 {
@@ -103,6 +98,7 @@ void TPageComposer::RenderPages()
         const TColsTitle& colsTitle = report_.ColsTitle();
         const TDetail& detail = report_.Detail();
         DrawBands(TBandType::PageHeader);
+        PageContentTopPx = CurrentY;
         DrawBands(TBandType::ReportTitle);
         DrawBands(TBandType::DetailHeader);
         CurrentY += detail.Top() * PixelsPerMmY;
@@ -190,7 +186,8 @@ void TPageComposer::ComputeVerticalTitleWidth()
     const TColumns& columns = report_.Columns();
     for (int i = 0; i < columns.Count(); ++i) {
         drawCanvas_->SetFont(columns[i].Title().Font());
-        const int w = drawCanvas_->TextWidth(TrimBlanks(columns[i].Title().Text().Text()));
+        // Measured as the rows draw it: its lines on one line.
+        const int w = drawCanvas_->TextWidth(VerticalTitleText(columns[i].Title().Text()));
         if (VerticalTitleWidth < w)
             VerticalTitleWidth = w + 5;
     }
@@ -349,6 +346,7 @@ void TPageComposer::ChangePage()
     CurrentX = LeftMarginPx;
     CurrentY = TopMarginPx;
     DrawBands(TBandType::PageHeader);
+    PageContentTopPx = CurrentY;
 }
 
 void TPageComposer::DrawBands(TBandType bandType)

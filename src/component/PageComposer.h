@@ -56,6 +56,9 @@ public:
     // count, a new picture or printer page, the drawing position at the top
     // margin and the page headers.
     void ChangePage();
+    // A vertical length given in printer pixels, in pixels of the drawing
+    // surface: scaled to the screen in preview runs, unchanged on the printer.
+    double PrinterPixelsToDrawingY(double printerPx) const;
     // Offset of text within widthPx in the canvas font (see TextPlacement).
     int AlignOffset(int widthPx, TAlignment alignment, QStringView text) const;
 
@@ -79,6 +82,9 @@ public:
     double VerticalTitleWidth = 0;
     std::vector<double> ColWidths;
     std::vector<double> ColLefts;
+    // Where the page headers leave the drawing position: the top of what a
+    // page holds below them, alike on every page.
+    double PageContentTopPx = 0;
     // Line height of the cell being drawn.
     double LineHeight = 0;
     TRect CellRect;
