@@ -11,8 +11,14 @@
 #include "CompositionFixture.h"
 
 #include "component/VerticalTitleText.h"
+#include "platform/PdfPrinter.h"
 #include "platform/Strings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <algorithm>
 #include <tuple>
 
@@ -453,6 +459,110 @@ TEST_F(CompositionVerticalPreviewScale, GapsAreInPrinterPixels)
         ASSERT_NE(wrapped, chars.end());
         EXPECT_EQ(wrapped->At, c.Wrapped);
     }
+}
+
+// End to end with real fonts: a vertical report whose long values wrap and
+// break across pages, printed through the PDF printer. The PDF and PNGs of
+// its pages stay in the build folder (test-output/) for a person to look at.
+class CompositionVerticalPdf : public ::testing::Test
+{
+protected:
+    CompositionVerticalPdf()
+    {
+        previousMetrics_ = DefaultTextMetrics();
+        SetDefaultTextMetrics(RealTextMetrics());
+        auto printer = std::make_unique<TPdfPrinter>();
+        OutputDir = QStringLiteral(VORLET_BINARY_DIR "/test-output");
+        QDir().mkpath(OutputDir);
+        PdfFile = OutputDir + QStringLiteral("/composition-vertical.pdf");
+        QFile::remove(PdfFile);
+        printer->SetOutputFileName(PdfFile);
+        previousPrinter_ = SetPrinter(std::move(printer));
+    }
+    ~CompositionVerticalPdf() override
+    {
+        SetPrinter(std::move(previousPrinter_));
+        SetDefaultTextMetrics(previousMetrics_);
+    }
+
+    static QString RunTool(const QString& program, const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(60000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    TVorletReport Report;
+    TRenderState State;
+    QString OutputDir;
+    QString PdfFile;
+
+private:
+    std::shared_ptr<const TTextMetrics> previousMetrics_;
+    std::unique_ptr<TPrinter> previousPrinter_;
+};
+
+TEST_F(CompositionVerticalPdf, LongValuesWrapAndContinueOnTheNextPage)
+{
+    // Record 7's remark (60 sentences) runs from page 1 onto page 2; on
+    // page 2 a record breaks between two of its lines. A title of two
+    // lines reads as one.
+    Report.Detail().SetArrange(TArrange::Vertical);
+    Report.Detail().SetRowspace(3);
+    Report.Detail().Frame().Pen().SetWidth(2);
+    const QString titles[] = {u"序号"_qs, u"维修企业名称"_qs, u"地址"_qs, u"备注"_qs, u"资产"_qs};
+    for (const QString& title : titles) {
+        TColumn& column = Report.Columns().Add();
+        column.Title().Text().Add(title);
+        column.Title().SetAlignment(TAlignment::taRightJustify);
+    }
+    Report.Columns()[1].Title().Text().Add(u"（全称）"_qs);
+    const auto band = [&](TBandType type, const QString& text) -> TBand& {
+        TBand& b = Report.Bands().Add();
+        b.SetBandType(type);
+        b.SetText(text);
+        return b;
+    };
+    band(TBandType::ReportTitle, u"纵向打印演示"_qs).Font().SetSize(16);
+    band(TBandType::PageHeader, u"Vorlet 报表"_qs);
+    band(TBandType::PageFooter, u"第|#|页"_qs);
+    band(TBandType::DetailFooter, u"共|RECORDCOUNT|条"_qs);
+    const QString remark = u"这是一段很长的备注文字，它在页面主体的右边缘自动换行，"
+                           u"续行从标题栏的边缘开始，比第一行向左多出二十个打印机像素。"_qs;
+    QString longRemark;
+    for (int i = 1; i <= 60; ++i)
+        longRemark += u"第%1句：很长的内容会在记录中间换页，新页上不再重复标题。"_qs.arg(i);
+    longRemark += u"全文完"_qs;
+    for (int i = 0; i < 24; ++i) {
+        const QString text = i == 6 ? longRemark : i % 2 ? remark : u"正常"_qs;
+        const std::vector<QString> cells = {
+            QString::number(i + 1), u"北京市第%1维修企业"_qs.arg(i + 1),
+            u"北京市海淀区中关村大街%1号"_qs.arg(i + 1), text, QString::number(1000 + i * 37.5)};
+        Report.RowStore().AddRow(cells);
+    }
+    RenderPages(Report, State, TRenderTarget::rtPrinter);
+    ASSERT_TRUE(QFile::exists(PdfFile));
+    EXPECT_GE(State.PageCount, 2);
+    EXPECT_EQ(State.RecordCount, 24);
+
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty() ||
+        QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    EXPECT_TRUE(
+        RunTool("pdfinfo", {PdfFile})
+            .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(State.PageCount))));
+    const QString text = RunTool("pdftotext", {PdfFile, "-"});
+    for (const QString& expected :
+         {u"纵向打印演示"_qs, u"维修企业名称 （全称）:"_qs, u"备注:"_qs, u"第1页"_qs,
+          u"北京市第24维修企业"_qs, u"全文完"_qs, u"共24条"_qs})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+    // Every record shows each title once: the record broken inside its
+    // remark does not repeat it on the next page.
+    EXPECT_EQ(text.count(u"序号:"_qs), 24);
+    EXPECT_EQ(text.count(u"备注:"_qs), 24);
+    if (!QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        RunTool("pdftoppm", {"-png", "-r", "70", PdfFile, OutputDir + "/composition-vertical"});
 }
 
 } // namespace
