@@ -44,7 +44,6 @@ struct TCellProgress
 
 void TPageComposer::DrawHorizontalRow()
 {
-    TCanvas& canvas = *drawCanvas_;
     const TDetail& detail = report_.Detail();
     const TColumns& columns = report_.Columns();
     const std::vector<QString>& cells = report_.CurrentCells();
@@ -63,6 +62,9 @@ void TPageComposer::DrawHorizontalRow()
     bool continued = false;
 
     for (;;) {
+        // Each pass draws on the canvas of its own page: a page change in a
+        // preview replaces the recording canvas.
+        TCanvas& canvas = *drawCanvas_;
         bool passComplete = true;
         CurrentY += rowspacePx / 2;
         const double rowTop = CurrentY - rowspacePx / 2;
