@@ -98,9 +98,10 @@ private:
     std::vector<int> masterColumns_;       // columns with an expression
     std::vector<TExpression> expressions_; // one per entry of masterColumns_
     std::vector<QString> lastValues_;
-    std::vector<QString> cells_;   // the row being added
-    std::vector<QString> line_;    // the detail line being built
-    std::vector<QString> special_; // group header and group-total lines, all empty but one
+    std::vector<QString> cells_;      // the row being added
+    std::vector<QString> blank_;      // empty texts standing in for hidden master cells
+    std::vector<std::size_t> hidden_; // master cells the detail line leaves empty
+    std::vector<QString> special_;    // group header and group-total lines, all empty but one
     TExpression::TCountsInRow countsInRow_;
     TRowStore store_;
 };
@@ -130,7 +131,7 @@ TRowLoader::TRowLoader(TVorletReport& report) : report_(report)
     const auto size = static_cast<std::size_t>(n);
     lastValues_.assign(size, StartMark);
     cells_.assign(size, QString());
-    line_.assign(size, QString());
+    blank_.assign(size, QString());
     special_.assign(size, QString());
     // A reference counts unless its column is a master column whose group
     // goes on in this row.
@@ -246,25 +247,33 @@ void TRowLoader::AddRow()
     for (TExpression& expression : expressions_)
         expression.Accumulate(cells_, countsInRow_);
 
+    // The detail line is the row's cells, except master cells that show
+    // nothing; those are swapped out for a moment rather than the other cells
+    // copied.
     for (std::size_t i = 0; i < plan_.size(); ++i) {
         const TColumnPlan& plan = plan_[i];
-        if (!plan.Master) {
-            line_[i] = cells_[i];
+        if (!plan.Master)
             continue;
+        bool shown = false;
+        if (lastValues_[i] != cells_[i]) { // a new group starts
+            if (!plan.HasExpression && !plan.SingleRow) {
+                shown = true; // the group's first detail line shows its value
+            } else if (!plan.HasExpression) {
+                special_[i] = cells_[i]; // a group header line of its own
+                store_.AddRow(special_);
+                special_[i].clear();
+            }
+            lastValues_[i] = cells_[i];
         }
-        line_[i].clear();
-        if (lastValues_[i] == cells_[i])
-            continue; // the group goes on
-        if (!plan.HasExpression && !plan.SingleRow) {
-            line_[i] = cells_[i]; // the group's first detail line shows its value
-        } else if (!plan.HasExpression) {
-            special_[i] = cells_[i]; // a group header line of its own
-            store_.AddRow(special_);
-            special_[i].clear();
-        }
-        lastValues_[i] = cells_[i];
+        if (!shown)
+            hidden_.push_back(i);
     }
-    store_.AddRow(line_);
+    for (const std::size_t i : hidden_)
+        cells_[i].swap(blank_[i]);
+    store_.AddRow(cells_);
+    for (const std::size_t i : hidden_)
+        cells_[i].swap(blank_[i]);
+    hidden_.clear();
 }
 
 void TRowLoader::FinishGroup(std::size_t master)
@@ -288,7 +297,10 @@ void TRowLoader::FinishGroups()
 
 void TRowLoader::Commit()
 {
-    report_.RowStore().Swap(store_);
+    // A copy holds exactly its rows, without the spare room the store grew
+    // while it was filled.
+    TRowStore compact(store_);
+    report_.RowStore().Swap(compact);
     report_.MasterColumns() = masterColumns_;
     TColumns& columns = report_.Columns();
     for (int i = 0; i < columns.Count(); ++i) {

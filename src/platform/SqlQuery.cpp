@@ -11,67 +11,104 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
+#include <algorithm>
 #include <cstdint>
-#include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace {
 
-// Records as text, all cells of all records in one array: one record of n
-// fields takes its characters plus four bytes per cell.
+// Records as text. The characters go into chunks of a fixed size that are
+// never moved once filled, so a growing result costs no copying; a record
+// lies within one chunk. One record of n fields takes its characters plus
+// four bytes per cell and eight per record.
 class TRecordBuffer
 {
 public:
     void Reset(int fieldCount)
     {
-        fieldCount_ = fieldCount;
-        text_ = {};
+        fieldCount_ = static_cast<std::size_t>(fieldCount);
+        chunks_.clear();
+        chunks_.shrink_to_fit();
+        lastChunkUsed_ = 0;
+        lastChunkSize_ = 0;
+        records_ = {};
         cellEnd_ = {};
-        null_ = {};
-        count_ = 0;
     }
-    int Count() const { return count_; }
+    int Count() const { return static_cast<int>(records_.size()); }
 
     void Append(const std::vector<QString>& cells, const std::vector<char>& nulls)
     {
+        std::size_t chars = 0;
+        for (const QString& cell : cells)
+            chars += static_cast<std::size_t>(cell.size());
+        if (chunks_.empty() || lastChunkUsed_ + chars > lastChunkSize_) {
+            lastChunkSize_ = std::max(ChunkChars, chars);
+            chunks_.push_back(std::make_unique_for_overwrite<char16_t[]>(lastChunkSize_));
+            lastChunkUsed_ = 0;
+        }
+        records_.push_back({static_cast<std::uint32_t>(chunks_.size() - 1),
+                            static_cast<std::uint32_t>(lastChunkUsed_)});
+        char16_t* out = chunks_.back().get() + lastChunkUsed_;
+        std::size_t offset = 0;
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const auto* data = reinterpret_cast<const char16_t*>(cells[i].utf16());
-            text_.insert(text_.end(), data, data + cells[i].size());
-            if (text_.size() > std::numeric_limits<std::uint32_t>::max())
-                throw EDatabaseError(QStringLiteral("The query result is too large to hold"));
-            cellEnd_.push_back(static_cast<std::uint32_t>(text_.size()));
-            null_.push_back(nulls[i] != 0);
+            std::copy(data, data + cells[i].size(), out + offset);
+            offset += static_cast<std::size_t>(cells[i].size());
+            if (offset > EndMask)
+                throw EDatabaseError(QStringLiteral("A record of the query result is too large"));
+            cellEnd_.push_back(static_cast<std::uint32_t>(offset) | (nulls[i] ? NullBit : 0));
         }
-        ++count_;
+        lastChunkUsed_ += chars;
     }
 
     QStringView Text(int record, int field) const
     {
+        const TRecord& r = records_[static_cast<std::size_t>(record)];
         const std::size_t cell = Cell(record, field);
-        const std::size_t begin = cell == 0 ? 0 : cellEnd_[cell - 1];
-        return QStringView(text_.data() + begin, static_cast<qsizetype>(cellEnd_[cell] - begin));
+        const std::size_t begin = field == 0 ? 0 : (cellEnd_[cell - 1] & EndMask);
+        const char16_t* base = chunks_[r.chunk].get() + r.start;
+        return QStringView(base + begin,
+                           static_cast<qsizetype>((cellEnd_[cell] & EndMask) - begin));
     }
-    bool IsNull(int record, int field) const { return null_[Cell(record, field)]; }
+    bool IsNull(int record, int field) const
+    {
+        return (cellEnd_[Cell(record, field)] & NullBit) != 0;
+    }
 
     std::size_t ByteSize() const
     {
-        return text_.capacity() * sizeof(char16_t) + cellEnd_.capacity() * sizeof(std::uint32_t) +
-               null_.capacity() / 8;
+        std::size_t chunkChars = 0;
+        if (!chunks_.empty())
+            chunkChars = (chunks_.size() - 1) * ChunkChars + lastChunkSize_;
+        return chunkChars * sizeof(char16_t) + records_.capacity() * sizeof(TRecord) +
+               cellEnd_.capacity() * sizeof(std::uint32_t);
     }
 
 private:
+    static constexpr std::size_t ChunkChars = std::size_t{1} << 20;
+    // A cell's end offset, with its top bit telling a null value.
+    static constexpr std::uint32_t NullBit = 0x80000000u;
+    static constexpr std::uint32_t EndMask = 0x7FFFFFFFu;
+
+    struct TRecord
+    {
+        std::uint32_t chunk;
+        std::uint32_t start;
+    };
+
     std::size_t Cell(int record, int field) const
     {
-        return static_cast<std::size_t>(record) * static_cast<std::size_t>(fieldCount_) +
-               static_cast<std::size_t>(field);
+        return static_cast<std::size_t>(record) * fieldCount_ + static_cast<std::size_t>(field);
     }
 
-    int fieldCount_ = 0;
-    int count_ = 0;
-    std::vector<char16_t> text_;
-    std::vector<std::uint32_t> cellEnd_;
-    std::vector<bool> null_;
+    std::size_t fieldCount_ = 0;
+    std::vector<std::unique_ptr<char16_t[]>> chunks_;
+    std::size_t lastChunkUsed_ = 0;
+    std::size_t lastChunkSize_ = 0;
+    std::vector<TRecord> records_;
+    std::vector<std::uint32_t> cellEnd_; // end of each cell from its record's start, NullBit
 };
 
 TFieldType FieldTypeOf(const QSqlField& field)

@@ -4,8 +4,10 @@
 // Records are read from the database as the cursor first reaches them and
 // kept, as text, in a compact buffer: going back (First, a bookmark) costs
 // no second query, and a result is read from the database only once however
-// often it is walked. The buffer lives until the query is closed. Values read
-// as text: reals by FloatToStr (15 significant digits), null as "".
+// often it is walked. The buffer takes the records' characters (UTF-16) plus
+// four bytes a cell and eight a record, in chunks of 2 MB that are never
+// moved, and lives until the query is closed. Values read as text: reals by
+// FloatToStr (15 significant digits), null as "".
 #include "platform/DataSet.h"
 
 #include <QString>

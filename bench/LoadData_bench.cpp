@@ -1,0 +1,264 @@
+// Loading rows from a database: LoadData over an SQLite table of nine
+// columns like the demonstration's, grouped by enterprise with a SUM total
+// after every group (the master/detail report), against a floor: stepping
+// the same query with QtSql and reading every field as text.
+//
+// Each LoadData iteration reopens the query, so the rows come from the
+// database, not from the dataset's buffer. The rows are stored grouped (no
+// ORDER BY), so neither side pays for sorting.
+//
+// Counters: vs_raw, the LoadData processor time over the floor's for the
+// same rows (the floor runs first; each side's fastest iteration counts, so
+// other programs on the machine disturb the ratio less); store_vs_text, the row store's bytes over
+// the bytes of the UTF-16 text its cells hold; lines, row-store lines.
+#include "component/Columns.h"
+#include "component/DBGridSource.h"
+#include "component/RowStore.h"
+#include "component/VorletReport.h"
+#include "platform/DBGrid.h"
+#include "platform/DataSource.h"
+#include "platform/Field.h"
+#include "platform/SqlConnection.h"
+#include "platform/SqlQuery.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+const QString Fields = QStringLiteral(
+    "序号, 自有或合同, 维修企业名称, 类别, 合同起讫年限, 合同号, 设备台数, 年维修量, 固定资产");
+
+QString DatabasePath(int rows)
+{
+    return QDir::tempPath() + QStringLiteral("/vorlet-bench-load-%1.db").arg(rows);
+}
+
+// The table, made once per size and kept between runs.
+void EnsureDatabase(int rows)
+{
+    const QString path = DatabasePath(rows);
+    if (QFile::exists(path))
+        return;
+    const QString connection = QStringLiteral("bench-fill");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path + QStringLiteral(".part"));
+        if (!db.open())
+            throw std::runtime_error(db.lastError().text().toStdString());
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("CREATE TABLE 维修企业档案 (序号 INTEGER, 自有或合同 TEXT, "
+                              "维修企业名称 TEXT, 类别 TEXT, 合同起讫年限 TEXT, 合同号 TEXT, "
+                              "设备台数 INTEGER, 年维修量 INTEGER, 固定资产 REAL)"));
+        db.transaction();
+        q.prepare(QStringLiteral("INSERT INTO 维修企业档案 VALUES (?,?,?,?,?,?,?,?,?)"));
+        for (int i = 0; i < rows; ++i) {
+            const int enterprise = i / 10; // ten rows per group
+            q.addBindValue(i + 1);
+            q.addBindValue(i % 3 == 0 ? QStringLiteral("合同") : QStringLiteral("自有"));
+            q.addBindValue(QStringLiteral("第%1汽车维修有限公司").arg(enterprise));
+            q.addBindValue(QStringLiteral("%1类").arg(enterprise * 3 / (rows / 10 + 1) + 1));
+            q.addBindValue(QStringLiteral("%1-%2").arg(2000 + i % 10).arg(2005 + i % 10));
+            q.addBindValue(QStringLiteral("HT-%1").arg(i, 6, 10, QLatin1Char('0')));
+            q.addBindValue(i % 50);
+            q.addBindValue(1000 + i % 7000);
+            q.addBindValue((i % 100000) * 12.5 + 0.25);
+            if (!q.exec())
+                throw std::runtime_error(q.lastError().text().toStdString());
+        }
+        db.commit();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    QFile::rename(path + QStringLiteral(".part"), path);
+}
+
+// Processor time of this process: both sides run on one thread, and other
+// programs on the machine do not count.
+double CpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+std::map<int, double>& FloorSeconds()
+{
+    static std::map<int, double> seconds;
+    return seconds;
+}
+
+void BM_RawStepping(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    EnsureDatabase(rows);
+    const QString connection = QStringLiteral("bench-raw");
+    double best = 1e300;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(DatabasePath(rows));
+        db.open();
+        for (auto _ : state) {
+            const double start = CpuSeconds();
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            q.exec(QStringLiteral("SELECT %1 FROM 维修企业档案").arg(Fields));
+            qsizetype chars = 0;
+            while (q.next())
+                for (int i = 0; i < 9; ++i)
+                    chars += q.value(i).toString().size();
+            benchmark::DoNotOptimize(chars);
+            best = std::min(best, CpuSeconds() - start);
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    FloorSeconds()[rows] = best;
+}
+
+// The demonstration's master/detail report: the enterprise as a single-row
+// master column, the other fields, and a total of the fixed assets per
+// enterprise.
+void BuildReport(TVorletReport& report)
+{
+    const QStringList names = Fields.split(QStringLiteral(", "));
+    for (const QString& name : names) {
+        TColumn& column = report.Columns().Add();
+        column.SetFieldName(name);
+        if (name == QStringLiteral("维修企业名称")) {
+            column.MasterOption().SetMaster(true);
+            column.MasterOption().SetSingleRow(true);
+        }
+    }
+    TColumn& total = report.Columns().Add();
+    total.SetFieldName(QStringLiteral("维修企业名称"));
+    total.MasterOption().SetMaster(true);
+    total.MasterOption().SetSingleRow(true);
+    total.MasterOption().SetExpression(QStringLiteral("sum([固定资产])"));
+}
+
+double TextBytes(const TRowStore& store)
+{
+    double chars = 0;
+    for (int r = 0; r < store.Count(); ++r)
+        for (int c = 0; c < store.CellCount(r); ++c)
+            chars += static_cast<double>(store.Cell(r, c).size());
+    return chars * 2;
+}
+
+void BM_LoadData(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    EnsureDatabase(rows);
+    TSqlConnection connection;
+    connection.SetDatabaseName(DatabasePath(rows));
+    TSqlQuery query;
+    query.SetConnection(&connection);
+    query.SetSQL(QStringLiteral("SELECT %1 FROM 维修企业档案").arg(Fields));
+    TDataSource dataSource;
+    dataSource.SetDataSet(&query);
+    TDBGrid grid;
+    grid.SetDataSource(&dataSource);
+    TDBGridSource source;
+    source.SetDBGrid(&grid);
+    TVorletReport report;
+    report.SetReportSource(&source);
+    BuildReport(report);
+    double best = 1e300;
+    for (auto _ : state) {
+        const double start = CpuSeconds();
+        query.Close();
+        query.Open();
+        report.LoadData();
+        best = std::min(best, CpuSeconds() - start);
+    }
+    const TRowStore& store = report.RowStore();
+    state.counters["lines"] = store.Count();
+    state.counters["store_vs_text"] = static_cast<double>(store.ByteSize()) / TextBytes(store);
+    state.counters["store_MB"] = static_cast<double>(store.ByteSize()) / 1e6;
+    state.counters["dataset_buffer_MB"] = static_cast<double>(query.BufferByteSize()) / 1e6;
+    if (auto floor = FloorSeconds().find(rows); floor != FloorSeconds().end())
+        state.counters["vs_raw"] = best / floor->second;
+}
+
+// The dataset's share: opening the query and walking it, every field read
+// by AsString, without a report.
+void BM_DataSetWalk(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    EnsureDatabase(rows);
+    TSqlConnection connection;
+    connection.SetDatabaseName(DatabasePath(rows));
+    TSqlQuery query;
+    query.SetConnection(&connection);
+    query.SetSQL(QStringLiteral("SELECT %1 FROM 维修企业档案").arg(Fields));
+    double best = 1e300;
+    for (auto _ : state) {
+        const double start = CpuSeconds();
+        query.Close();
+        query.Open();
+        qsizetype chars = 0;
+        for (query.First(); !query.Eof(); query.Next())
+            for (int i = 0; i < 9; ++i)
+                chars += query.Fields(i).AsString().size();
+        benchmark::DoNotOptimize(chars);
+        best = std::min(best, CpuSeconds() - start);
+    }
+    if (auto floor = FloorSeconds().find(rows); floor != FloorSeconds().end())
+        state.counters["vs_raw"] = best / floor->second;
+}
+
+// Loading again from the dataset's buffer (a print after a preview).
+void BM_LoadDataAgain(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    EnsureDatabase(rows);
+    TSqlConnection connection;
+    connection.SetDatabaseName(DatabasePath(rows));
+    TSqlQuery query;
+    query.SetConnection(&connection);
+    query.SetSQL(QStringLiteral("SELECT %1 FROM 维修企业档案").arg(Fields));
+    TDataSource dataSource;
+    dataSource.SetDataSet(&query);
+    TDBGrid grid;
+    grid.SetDataSource(&dataSource);
+    TDBGridSource source;
+    source.SetDBGrid(&grid);
+    TVorletReport report;
+    report.SetReportSource(&source);
+    BuildReport(report);
+    query.Open();
+    report.LoadData();
+    for (auto _ : state)
+        report.LoadData();
+    state.counters["lines"] = report.RowStore().Count();
+}
+
+} // namespace
+
+BENCHMARK(BM_RawStepping)->Arg(100000)->Arg(1000000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataSetWalk)->Arg(100000)->Arg(1000000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadData)->Arg(100000)->Arg(1000000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDataAgain)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
