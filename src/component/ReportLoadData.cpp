@@ -297,10 +297,7 @@ void TRowLoader::FinishGroups()
 
 void TRowLoader::Commit()
 {
-    // A copy holds exactly its rows, without the spare room the store grew
-    // while it was filled.
-    TRowStore compact(store_);
-    report_.RowStore().Swap(compact);
+    report_.RowStore().Swap(store_);
     report_.MasterColumns() = masterColumns_;
     TColumns& columns = report_.Columns();
     for (int i = 0; i < columns.Count(); ++i) {

@@ -2,27 +2,81 @@
 
 #include "platform/Exceptions.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
+// Text blocks of a million characters; a longer cell gets a block of its own.
+constexpr std::size_t TextBlockChars = std::size_t(1) << 20;
+constexpr std::size_t MaxTextBlocks = std::size_t(1) << 12;
+
 [[noreturn]] void RowIndexError(int index)
 {
     throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
 }
 } // namespace
 
+template <class T, int BlockBits> void TRowStore::TBlockArray<T, BlockBits>::PushBack(T value)
+{
+    if ((size_ >> BlockBits) == blocks_.size())
+        blocks_.push_back(std::make_unique_for_overwrite<T[]>(std::size_t(1) << BlockBits));
+    blocks_[size_ >> BlockBits][size_ & Mask] = value;
+    ++size_;
+}
+
+template <class T, int BlockBits> void TRowStore::TBlockArray<T, BlockBits>::Clear()
+{
+    blocks_.clear();
+    size_ = 0;
+}
+
+TRowStore::TBlockArray<std::uint32_t, 14> TRowStore::InitialRows()
+{
+    TBlockArray<std::uint32_t, 14> rows;
+    rows.PushBack(0);
+    return rows;
+}
+
+TRowStore::TRowStore(const TRowStore& other)
+{
+    *this = other;
+}
+
+TRowStore& TRowStore::operator=(const TRowStore& other)
+{
+    if (this == &other)
+        return *this;
+    TRowStore copy;
+    for (int row = 0; row < other.Count(); ++row) {
+        const int n = other.CellCount(row);
+        for (int c = 0; c < n; ++c)
+            copy.AppendCell(other.Cell(row, c));
+        copy.rowFirstCell_.PushBack(static_cast<std::uint32_t>(copy.cells_.Size()));
+    }
+    Swap(copy);
+    return *this;
+}
+
 int TRowStore::CellCount(int row) const
 {
     if (row < 0 || row >= Count())
         RowIndexError(row);
-    return static_cast<int>(rowFirstCell_[row + 1] - rowFirstCell_[row]);
+    return static_cast<int>(rowFirstCell_[std::size_t(row) + 1] - rowFirstCell_[std::size_t(row)]);
+}
+
+const TRowStore::TCellRef& TRowStore::CellRef(int row, int column) const
+{
+    if (column < 0 || column >= CellCount(row))
+        RowIndexError(column);
+    return cells_[rowFirstCell_[std::size_t(row)] + static_cast<std::size_t>(column)];
 }
 
 QStringView TRowStore::Cell(int row, int column) const
 {
-    if (column < 0 || column >= CellCount(row))
-        RowIndexError(column);
-    const std::size_t cell = rowFirstCell_[row] + static_cast<std::size_t>(column);
-    const std::size_t begin = cell == 0 ? 0 : cellEnd_[cell - 1];
-    return QStringView(text_.data() + begin, static_cast<qsizetype>(cellEnd_[cell] - begin));
+    const TCellRef& cell = CellRef(row, column);
+    const std::uint32_t offsetMask = (std::uint32_t(1) << OffsetBits) - 1;
+    return QStringView(textBlocks_[cell.Place >> OffsetBits].Text.get() + (cell.Place & offsetMask),
+                       static_cast<qsizetype>(cell.Length));
 }
 
 std::vector<QString> TRowStore::Cells(int row) const
@@ -35,28 +89,45 @@ std::vector<QString> TRowStore::Cells(int row) const
     return cells;
 }
 
+void TRowStore::AppendCell(QStringView text)
+{
+    const std::size_t length = static_cast<std::size_t>(text.size());
+    if (textBlocks_.empty() || textBlocks_.back().Capacity - textBlocks_.back().Used < length) {
+        if (textBlocks_.size() == MaxTextBlocks)
+            throw EListError(QStringLiteral("Too many rows: the row store is full"));
+        const std::size_t capacity = std::max(TextBlockChars, length);
+        textBlocks_.push_back({std::make_unique_for_overwrite<char16_t[]>(capacity), capacity, 0});
+    }
+    TTextBlock& block = textBlocks_.back();
+    if (length > 0)
+        std::memcpy(block.Text.get() + block.Used, text.utf16(), length * sizeof(char16_t));
+    // Blocks fill up to TextBlockChars, so the offset fits its bits; a cell
+    // of its own block starts at 0.
+    const auto place =
+        static_cast<std::uint32_t>(((textBlocks_.size() - 1) << OffsetBits) | block.Used);
+    cells_.PushBack({place, static_cast<std::uint32_t>(length)});
+    block.Used += length;
+}
+
 void TRowStore::AddRow(std::span<const QString> cells)
 {
-    for (const QString& cell : cells) {
-        const auto* data = reinterpret_cast<const char16_t*>(cell.utf16());
-        text_.insert(text_.end(), data, data + cell.size());
-        cellEnd_.push_back(static_cast<std::uint32_t>(text_.size()));
-    }
-    rowFirstCell_.push_back(static_cast<std::uint32_t>(cellEnd_.size()));
+    for (const QString& cell : cells)
+        AppendCell(cell);
+    rowFirstCell_.PushBack(static_cast<std::uint32_t>(cells_.Size()));
 }
 
 void TRowStore::Clear()
 {
-    text_.clear();
-    cellEnd_.clear();
-    rowFirstCell_.assign(1, 0);
+    textBlocks_.clear();
+    cells_.Clear();
+    rowFirstCell_ = InitialRows();
 }
 
 void TRowStore::Swap(TRowStore& other) noexcept
 {
-    text_.swap(other.text_);
-    cellEnd_.swap(other.cellEnd_);
-    rowFirstCell_.swap(other.rowFirstCell_);
+    std::swap(textBlocks_, other.textBlocks_);
+    std::swap(cells_, other.cells_);
+    std::swap(rowFirstCell_, other.rowFirstCell_);
 }
 
 QString TRowStore::Line(int row) const
@@ -102,6 +173,8 @@ void TRowStore::AddLine(QStringView line)
 
 std::size_t TRowStore::ByteSize() const
 {
-    return text_.capacity() * sizeof(char16_t) + cellEnd_.capacity() * sizeof(std::uint32_t) +
-           rowFirstCell_.capacity() * sizeof(std::uint32_t);
+    std::size_t bytes = cells_.ByteSize() + rowFirstCell_.ByteSize();
+    for (const TTextBlock& block : textBlocks_)
+        bytes += block.Capacity * sizeof(char16_t);
+    return bytes;
 }

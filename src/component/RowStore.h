@@ -7,9 +7,13 @@
 // cell preceded by the separator "┆"; the one rule that keeps such a line
 // sound is that inside a cell a "┆" is written as "|" and a line break
 // (CR LF, CR or LF) as one space.
+//
+// Storage grows in fixed-size blocks that never move: filling a million rows
+// copies nothing and leaves at most one partly used block per array.
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -18,7 +22,13 @@ class TRowStore
 public:
     static constexpr char16_t Separator = u'\u2506'; // "┆"
 
-    int Count() const { return static_cast<int>(rowFirstCell_.size()) - 1; }
+    TRowStore() = default;
+    TRowStore(const TRowStore& other);
+    TRowStore& operator=(const TRowStore& other);
+    TRowStore(TRowStore&&) noexcept = default;
+    TRowStore& operator=(TRowStore&&) noexcept = default;
+
+    int Count() const { return static_cast<int>(rowFirstCell_.Size()) - 1; }
     bool IsEmpty() const { return Count() == 0; }
     int CellCount(int row) const;
     QStringView Cell(int row, int column) const;
@@ -40,7 +50,47 @@ public:
     std::size_t ByteSize() const;
 
 private:
-    std::vector<char16_t> text_;
-    std::vector<std::uint32_t> cellEnd_;         // end offset of each cell in text_
-    std::vector<std::uint32_t> rowFirstCell_{0}; // first cell of each row, plus the end
+    // An array that grows by blocks of 2^BlockBits elements.
+    template <class T, int BlockBits> class TBlockArray
+    {
+    public:
+        std::size_t Size() const { return size_; }
+        const T& operator[](std::size_t i) const { return blocks_[i >> BlockBits][i & Mask]; }
+        void PushBack(T value);
+        void Clear();
+        std::size_t ByteSize() const
+        {
+            return blocks_.size() * (std::size_t(1) << BlockBits) * sizeof(T);
+        }
+
+    private:
+        static constexpr std::size_t Mask = (std::size_t(1) << BlockBits) - 1;
+        std::vector<std::unique_ptr<T[]>> blocks_;
+        std::size_t size_ = 0;
+    };
+
+    // Where a cell's text stands: the block of textBlocks_ in the upper
+    // bits of Place, the offset in the block in the lower OffsetBits.
+    struct TCellRef
+    {
+        std::uint32_t Place;
+        std::uint32_t Length;
+    };
+    static constexpr int OffsetBits = 20;
+    struct TTextBlock
+    {
+        std::unique_ptr<char16_t[]> Text;
+        std::size_t Capacity;
+        std::size_t Used;
+    };
+
+    const TCellRef& CellRef(int row, int column) const;
+    void AppendCell(QStringView text);
+
+    std::vector<TTextBlock> textBlocks_;
+    TBlockArray<TCellRef, 14> cells_;
+    TBlockArray<std::uint32_t, 14> rowFirstCell_ =
+        InitialRows(); // first cell of each row, plus the end
+
+    static TBlockArray<std::uint32_t, 14> InitialRows();
 };
