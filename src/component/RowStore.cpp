@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 // Text blocks of a million characters; a longer cell gets a block of its own.
 constexpr std::size_t TextBlockChars = std::size_t(1) << 20;
-constexpr std::size_t MaxTextBlocks = std::size_t(1) << 12;
 
 [[noreturn]] void RowIndexError(int index)
 {
@@ -51,7 +51,7 @@ TRowStore& TRowStore::operator=(const TRowStore& other)
         const int n = other.CellCount(row);
         for (int c = 0; c < n; ++c)
             copy.AppendCell(other.Cell(row, c));
-        copy.rowFirstCell_.PushBack(static_cast<std::uint32_t>(copy.cells_.Size()));
+        copy.rowFirstCell_.PushBack(static_cast<std::uint32_t>(copy.cellEnd_.Size()));
     }
     Swap(copy);
     return *this;
@@ -64,19 +64,23 @@ int TRowStore::CellCount(int row) const
     return static_cast<int>(rowFirstCell_[std::size_t(row) + 1] - rowFirstCell_[std::size_t(row)]);
 }
 
-const TRowStore::TCellRef& TRowStore::CellRef(int row, int column) const
+std::size_t TRowStore::CellIndex(int row, int column) const
 {
     if (column < 0 || column >= CellCount(row))
         RowIndexError(column);
-    return cells_[rowFirstCell_[std::size_t(row)] + static_cast<std::size_t>(column)];
+    return rowFirstCell_[std::size_t(row)] + static_cast<std::size_t>(column);
 }
 
 QStringView TRowStore::Cell(int row, int column) const
 {
-    const TCellRef& cell = CellRef(row, column);
-    const std::uint32_t offsetMask = (std::uint32_t(1) << OffsetBits) - 1;
-    return QStringView(textBlocks_[cell.Place >> OffsetBits].Text.get() + (cell.Place & offsetMask),
-                       static_cast<qsizetype>(cell.Length));
+    const std::size_t cell = CellIndex(row, column);
+    // The block holding the cell: the last one whose first cell is not after it.
+    const auto block =
+        std::upper_bound(textBlocks_.begin(), textBlocks_.end(), cell,
+                         [](std::size_t c, const TTextBlock& b) { return c < b.FirstCell; }) -
+        1;
+    const std::size_t begin = cell == block->FirstCell ? 0 : cellEnd_[cell - 1];
+    return QStringView(block->Text.get() + begin, static_cast<qsizetype>(cellEnd_[cell] - begin));
 }
 
 std::vector<QString> TRowStore::Cells(int row) const
@@ -92,41 +96,38 @@ std::vector<QString> TRowStore::Cells(int row) const
 void TRowStore::AppendCell(QStringView text)
 {
     const std::size_t length = static_cast<std::size_t>(text.size());
+    if (length > std::numeric_limits<std::uint32_t>::max())
+        throw EListError(QStringLiteral("A cell text of %1 characters is too long").arg(length));
     if (textBlocks_.empty() || textBlocks_.back().Capacity - textBlocks_.back().Used < length) {
-        if (textBlocks_.size() == MaxTextBlocks)
-            throw EListError(QStringLiteral("Too many rows: the row store is full"));
         const std::size_t capacity = std::max(TextBlockChars, length);
-        textBlocks_.push_back({std::make_unique_for_overwrite<char16_t[]>(capacity), capacity, 0});
+        textBlocks_.push_back(
+            {std::make_unique_for_overwrite<char16_t[]>(capacity), capacity, 0, cellEnd_.Size()});
     }
     TTextBlock& block = textBlocks_.back();
     if (length > 0)
         std::memcpy(block.Text.get() + block.Used, text.utf16(), length * sizeof(char16_t));
-    // Blocks fill up to TextBlockChars, so the offset fits its bits; a cell
-    // of its own block starts at 0.
-    const auto place =
-        static_cast<std::uint32_t>(((textBlocks_.size() - 1) << OffsetBits) | block.Used);
-    cells_.PushBack({place, static_cast<std::uint32_t>(length)});
     block.Used += length;
+    cellEnd_.PushBack(static_cast<std::uint32_t>(block.Used));
 }
 
 void TRowStore::AddRow(std::span<const QString> cells)
 {
     for (const QString& cell : cells)
         AppendCell(cell);
-    rowFirstCell_.PushBack(static_cast<std::uint32_t>(cells_.Size()));
+    rowFirstCell_.PushBack(static_cast<std::uint32_t>(cellEnd_.Size()));
 }
 
 void TRowStore::Clear()
 {
     textBlocks_.clear();
-    cells_.Clear();
+    cellEnd_.Clear();
     rowFirstCell_ = InitialRows();
 }
 
 void TRowStore::Swap(TRowStore& other) noexcept
 {
     std::swap(textBlocks_, other.textBlocks_);
-    std::swap(cells_, other.cells_);
+    std::swap(cellEnd_, other.cellEnd_);
     std::swap(rowFirstCell_, other.rowFirstCell_);
 }
 
@@ -173,7 +174,7 @@ void TRowStore::AddLine(QStringView line)
 
 std::size_t TRowStore::ByteSize() const
 {
-    std::size_t bytes = cells_.ByteSize() + rowFirstCell_.ByteSize();
+    std::size_t bytes = cellEnd_.ByteSize() + rowFirstCell_.ByteSize();
     for (const TTextBlock& block : textBlocks_)
         bytes += block.Capacity * sizeof(char16_t);
     return bytes;

@@ -69,26 +69,21 @@ private:
         std::size_t size_ = 0;
     };
 
-    // Where a cell's text stands: the block of textBlocks_ in the upper
-    // bits of Place, the offset in the block in the lower OffsetBits.
-    struct TCellRef
-    {
-        std::uint32_t Place;
-        std::uint32_t Length;
-    };
-    static constexpr int OffsetBits = 20;
     struct TTextBlock
     {
         std::unique_ptr<char16_t[]> Text;
         std::size_t Capacity;
         std::size_t Used;
+        std::size_t FirstCell; // index of the block's first cell
     };
 
-    const TCellRef& CellRef(int row, int column) const;
+    std::size_t CellIndex(int row, int column) const;
     void AppendCell(QStringView text);
 
     std::vector<TTextBlock> textBlocks_;
-    TBlockArray<TCellRef, 14> cells_;
+    // End of each cell's text in its block; the cell starts where the
+    // cell before it ends, or at 0 when it is the first of its block.
+    TBlockArray<std::uint32_t, 14> cellEnd_;
     TBlockArray<std::uint32_t, 14> rowFirstCell_ =
         InitialRows(); // first cell of each row, plus the end
 
