@@ -4,10 +4,15 @@
 #include "platform/FontMapping.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHashFunctions>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -35,6 +40,42 @@ struct TFontKeyHash
         return qHashMulti(0, key.Name, key.Height, key.DefaultPpi, key.Style, int(key.Pitch));
     }
 };
+
+// Characters whose glyph is the character's own, placed at its advance
+// (give or take kerning): no joining, reordering, combining or invisible
+// formatting characters.
+bool IsPlainCharacter(char16_t c)
+{
+    if (c < 0x20)
+        return false;
+    if (c <= 0x7E)
+        return true;
+    if (c < 0xA0)
+        return false;
+    if (c <= 0x2FF)
+        return c != 0xAD; // the soft hyphen shows only where a line breaks
+    if (c >= 0x370 && c <= 0x3FF)
+        return true; // Greek
+    if (c >= 0x400 && c <= 0x52F)
+        return c < 0x483 || c > 0x489; // Cyrillic without its combining marks
+    if (c >= 0x2010 && c <= 0x2027)
+        return true; // dashes, quotes, bullets, ellipsis
+    if (c >= 0x2030 && c <= 0x205E)
+        return true;
+    if (c >= 0x20A0 && c <= 0x20CF)
+        return true; // currency signs
+    if (c >= 0x2100 && c <= 0x2BFF)
+        return true; // letter-like, number forms, arrows, mathematical, boxes, shapes
+    if (c >= 0x3000 && c <= 0x9FFF)
+        // CJK punctuation, kana, CJK ideographs, without the combining
+        // tone and voicing marks
+        return !(c >= 0x302A && c <= 0x302F) && c != 0x3099 && c != 0x309A;
+    if (c >= 0xAC00 && c <= 0xD7A3)
+        return true; // hangul syllables
+    if (c >= 0xF900 && c <= 0xFAFF)
+        return true;                   // CJK compatibility ideographs
+    return c >= 0xFF01 && c <= 0xFFEE; // full- and half-width forms
+}
 
 TFontKey KeyOf(const TFont& font)
 {
@@ -87,6 +128,84 @@ int TFontTable::TextWidth(QStringView text)
         }
     }
     return static_cast<int>(std::nearbyint(width));
+}
+
+const TFontTable::TGlyphBox& TFontTable::GlyphBox(char16_t c)
+{
+    auto it = boxes_.find(c);
+    if (it == boxes_.end()) {
+        const QRectF outline = metrics_.boundingRect(QChar(c));
+        TGlyphBox box;
+        box.Inked = outline.width() > 0 && outline.height() > 0;
+        if (box.Inked) {
+            box.Left = outline.left();
+            box.Top = outline.top();
+            box.Right = outline.right();
+            box.Bottom = outline.bottom();
+        }
+        it = boxes_.emplace(c, box).first;
+    }
+    return it->second;
+}
+
+std::optional<double> TFontTable::PairShift(char16_t a, char16_t b)
+{
+    const std::uint32_t key = (std::uint32_t(a) << 16) | b;
+    auto it = pairShifts_.find(key);
+    if (it != pairShifts_.end())
+        return it->second;
+    // Texts of many different characters meet many pairs: past this many the
+    // table stops growing and unknown pairs count as not plain.
+    constexpr std::size_t maxPairs = 1 << 16;
+    if (pairShifts_.size() >= maxPairs)
+        return std::nullopt;
+    const QChar pair[2] = {QChar(a), QChar(b)};
+    QTextLayout layout(QString(pair, 2), font_);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    std::vector<QPointF> positions;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (const QPointF& position : run.positions())
+            positions.push_back(position);
+    std::optional<double> shift;
+    if (positions.size() == 2 && positions[0].y() == positions[1].y())
+        shift = std::abs(positions[1].x() - positions[0].x()) - Advance(a);
+    pairShifts_.emplace(key, shift);
+    return shift;
+}
+
+std::optional<QRectF> TFontTable::InkBounds(QStringView text)
+{
+    double left = std::numeric_limits<double>::max();
+    double top = left;
+    double right = std::numeric_limits<double>::lowest();
+    double bottom = right;
+    double penX = 0;
+    char16_t previous = 0;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (!IsPlainCharacter(c))
+            return std::nullopt;
+        if (previous != 0) {
+            const std::optional<double> shift = PairShift(previous, c);
+            if (!shift)
+                return std::nullopt;
+            penX += *shift;
+        }
+        const TGlyphBox& box = GlyphBox(c);
+        if (box.Inked) {
+            left = std::min(left, penX + box.Left);
+            top = std::min(top, box.Top);
+            right = std::max(right, penX + box.Right);
+            bottom = std::max(bottom, box.Bottom);
+        }
+        penX += Advance(c);
+        previous = c;
+    }
+    if (left > right)
+        return QRectF();
+    return QRectF(QPointF(left, ascent_ + top), QPointF(right, ascent_ + bottom));
 }
 
 TFontTable& FontTableFor(const TFont& font)

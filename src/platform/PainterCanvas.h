@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class QColor;
 class QPainter;
 class QPaintDevice;
 class TFontTable;
@@ -24,7 +25,8 @@ public:
     explicit TPainterCanvas(QPaintDevice& device, int pixelsPerInch = 0,
                             std::shared_ptr<const TTextMetrics> metrics = nullptr);
     // Draws through a painter begun elsewhere (its transform applies); the
-    // painter must outlive the canvas.
+    // painter must outlive the canvas. The canvas leaves the painter's pen,
+    // brush and render hints as its last drawing needed them.
     TPainterCanvas(QPainter& painter, int pixelsPerInch,
                    std::shared_ptr<const TTextMetrics> metrics = nullptr);
     ~TPainterCanvas() override;
@@ -42,6 +44,8 @@ public:
 
 private:
     TFontTable& ApplyFont();
+    // Gives the painter a pen that draws text in the font's colour; returns the colour.
+    QColor ApplyTextPen();
 
     struct TState;
     std::unique_ptr<TState> d_;

@@ -6,7 +6,9 @@
 #include "platform/PageImage.h"
 #include "platform/PainterCanvas.h"
 
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -184,6 +186,162 @@ TEST_F(PainterCanvasText, TextRectFillsThenClipsTheText)
         for (int x = 10; x < 40; ++x)
             inked = inked || IsDark(image.pixel(x, y));
     EXPECT_TRUE(inked);
+}
+
+// TextRect against the same text drawn straight with a QPainter, clipped to
+// the rect: the two must match to the pixel, whether the text fits (and the
+// canvas may leave the clip out) or runs over an edge (and is cut there).
+TEST_F(PainterCanvasText, TextRectDrawsLikeTheTextClippedToItsRect)
+{
+    struct TCase
+    {
+        const char* Name;
+        const char* FontName;
+        int Height;
+        TFontStyles Style;
+        QString Text;
+        TRect Rect;
+        int X, Y;
+        double Scale;
+        bool Overflows; // the unclipped text has ink outside Rect
+        // When above 0, Rect ends this far right of the text's measured end
+        // (6: a right-aligned cell's inset).
+        int RightGapPx = 0;
+    };
+    const TFontStyles italic = TFontStyles(TFontStyle::fsItalic);
+    const TCase cases[] = {
+        {"Chinese well inside",
+         "宋体",
+         -16,
+         0,
+         u"中文报表"_qs,
+         {10, 10, 120, 40},
+         20,
+         16,
+         1,
+         false},
+        {"kerned Latin inside",
+         "Arial",
+         -16,
+         0,
+         u"AVAWAY To."_qs,
+         {10, 10, 150, 40},
+         16,
+         14,
+         1,
+         false},
+        {"digits close to the right edge",
+         "Arial",
+         -16,
+         0,
+         u"1234.50"_qs,
+         {10, 10, 0, 40},
+         16,
+         14,
+         1,
+         false,
+         6},
+        {"runs over the right edge",
+         "Arial",
+         -16,
+         0,
+         u"Quarterly"_qs,
+         {10, 10, 50, 40},
+         14,
+         14,
+         1,
+         true},
+        {"descenders below the bottom",
+         "Arial",
+         -16,
+         0,
+         u"gjpqy"_qs,
+         {10, 10, 120, 28},
+         14,
+         12,
+         1,
+         true},
+        {"starts left of the rect", "宋体", -16, 0, u"中文"_qs, {30, 10, 120, 40}, 22, 14, 1, true},
+        {"ligature over the edge",
+         "Times New Roman",
+         -24,
+         0,
+         u"office"_qs,
+         {10, 10, 58, 50},
+         12,
+         12,
+         1,
+         true},
+        {"italic over the edge",
+         "Arial",
+         -24,
+         italic,
+         u"Wolf"_qs,
+         {10, 10, 54, 50},
+         12,
+         12,
+         1,
+         true},
+        {"scaled down, inside",
+         "宋体",
+         -60,
+         0,
+         u"合计 1,234"_qs,
+         {20, 20, 500, 120},
+         40,
+         40,
+         0.25,
+         false},
+        {"scaled down, over the edge",
+         "Arial",
+         -60,
+         0,
+         u"Overflowing"_qs,
+         {20, 20, 200, 120},
+         40,
+         40,
+         0.25,
+         true},
+        {"scaled up, inside", "Arial", -12, 0, u"Total 12"_qs, {4, 4, 70, 24}, 8, 8, 1.5, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFont font(96);
+        font.SetName(QString::fromUtf8(c.FontName));
+        font.SetHeight(c.Height);
+        font.SetStyle(c.Style);
+        font.SetColor(clNavy);
+        QImage drawn = WhiteImage(200, 100);
+        TRect cell = c.Rect;
+        {
+            QPainter painter(&drawn);
+            painter.scale(c.Scale, c.Scale);
+            TPainterCanvas canvas(painter, 96);
+            canvas.SetFont(font);
+            if (c.RightGapPx > 0)
+                cell.Right = c.X + canvas.TextWidth(c.Text) + c.RightGapPx;
+            canvas.SetBrushColor(clCream);
+            canvas.TextRect(cell, c.X, c.Y, c.Text);
+        }
+        const QRect rect(QPoint(cell.Left, cell.Top), QPoint(cell.Right - 1, cell.Bottom - 1));
+        const auto direct = [&](bool clip) {
+            QImage image = WhiteImage(200, 100);
+            QPainter painter(&image);
+            painter.scale(c.Scale, c.Scale);
+            painter.fillRect(rect, ToQColor(clCream));
+            if (clip)
+                painter.setClipRect(rect);
+            const QFont qfont = ToQFont(font);
+            painter.setFont(qfont);
+            painter.setPen(ToQColor(clNavy));
+            painter.setRenderHint(QPainter::TextAntialiasing, true);
+            painter.drawText(QPointF(c.X, c.Y + QFontMetricsF(qfont).ascent()), c.Text);
+            return image;
+        };
+        const QImage clipped = direct(true);
+        EXPECT_EQ(direct(false) != clipped, c.Overflows);
+        EXPECT_TRUE(drawn == clipped);
+    }
 }
 
 TEST(PainterCanvas, RecordedPageRendersLikeDirectDrawing)
