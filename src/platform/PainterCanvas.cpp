@@ -15,14 +15,35 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
+
 enum class TTextPenBase
 {
     Plain,
     Line
 };
+
 } // namespace
+
+// A text to draw: where, in which font and colour, clipped or not.
+struct TPainterCanvas::TTextJob
+{
+    const TFontTable* Table = nullptr;
+    QColor Color;
+    bool Decorated = false; // underlined or struck out
+    QPointF Baseline;
+    QString Text;
+    std::optional<QRect> Clip;
+    QRectF Bounds; // holds every pixel the text can touch
+};
+
+struct TPainterCanvas::TFillJob
+{
+    QRect Rect;
+    QBrush Brush;
+};
 
 // Painters that write a document (PDF, printers) write every change of pen,
 // brush or hints into the page, and QPainter marks hints changed even when
@@ -32,9 +53,11 @@ struct TPainterCanvas::TState
 {
     std::optional<QPainter> owned;
     QPainter* painter = nullptr;
-    // The font last given to the painter, and its measuring table.
-    std::optional<TFont> appliedFont;
+    // The canvas font's measuring table, and the font it was made for.
+    std::optional<TFont> tableFont;
     TFontTable* table = nullptr;
+    // The table whose font the painter has.
+    const TFontTable* painterTable = nullptr;
     // The pen of lines, made from linePenSource; none for pens that draw nothing.
     std::optional<TPen> linePenSource;
     std::optional<QPen> linePen;
@@ -46,8 +69,17 @@ struct TPainterCanvas::TState
     QPen textPen;
     TTextPenBase textPenBase = TTextPenBase::Plain;
     int textPenLineGeneration = -1;
+    // Fills and texts not drawn yet (TDrawOrder::FillsFirst): the fills go
+    // first, then the texts.
+    TDrawOrder order = TDrawOrder::AsCalled;
+    std::vector<TFillJob> fills;
+    std::vector<TTextJob> texts;
 
     bool Ready() const { return painter && painter->isActive(); }
+    bool Deferring() const
+    {
+        return order == TDrawOrder::FillsFirst && !painter->paintEngine()->isExtended();
+    }
 };
 
 namespace {
@@ -132,9 +164,18 @@ bool TPainterCanvas::Active() const
 
 void TPainterCanvas::End()
 {
+    if (d_->Ready())
+        Flush();
     if (d_->owned && d_->owned->isActive())
         d_->owned->end();
     d_->painter = nullptr;
+}
+
+void TPainterCanvas::SetDrawOrder(TDrawOrder order)
+{
+    if (d_->Ready())
+        Flush();
+    d_->order = order;
 }
 
 namespace {
@@ -150,14 +191,14 @@ void SetHint(QPainter& painter, QPainter::RenderHint hint, bool on)
         painter.setRenderHint(hint, on);
 }
 
-// Draws text with its baseline at y in the painter's pen. Where bold needs
+// Draws text from baseline on in the painter's pen. Where bold needs
 // help, the glyphs that come from a face without bold get their outline
 // stroked as well.
-void DrawText(QPainter& painter, const TFontTable& table, QColor color, double x, double y,
+void DrawText(QPainter& painter, const TFontTable& table, QColor color, QPointF baseline,
               const QString& text)
 {
     SetHint(painter, QPainter::TextAntialiasing, true);
-    painter.drawText(QPointF(x, y), text);
+    painter.drawText(baseline, text);
     if (table.BoldStrokePx() <= 0)
         return;
     // The same layout drawText made, to find each glyph and its face.
@@ -165,7 +206,7 @@ void DrawText(QPainter& painter, const TFontTable& table, QColor color, double x
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    const QPointF origin(x, y - line.ascent());
+    const QPointF origin(baseline.x(), baseline.y() - line.ascent());
     QPainterPath outline;
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QRawFont face = run.rawFont();
@@ -185,31 +226,58 @@ void DrawText(QPainter& painter, const TFontTable& table, QColor color, double x
     SetHint(painter, QPainter::Antialiasing, antialiased);
 }
 
-// True when the glyphs of text drawn at (x, y) stay two device pixels or more
-// inside rect, so that clipping to rect would change nothing: most cell
-// texts fit, and a clip costs a document page more than the text.
-bool InkInside(const QPainter& painter, TFontTable& table, const TFont& font, const TRect& rect,
-               int x, int y, const QString& text)
+// The painter's user-space length of one device pixel; nullopt under
+// rotation or shear.
+std::optional<double> DevicePixel(const QPainter& painter)
+{
+    const QTransform transform = painter.combinedTransform();
+    if (transform.type() > QTransform::TxScale)
+        return std::nullopt;
+    const double scale = std::min(std::abs(transform.m11()), std::abs(transform.m22()));
+    if (!(scale > 0))
+        return std::nullopt;
+    return 1.0 / scale;
+}
+
+// Where the glyphs of text drawn from (x, y) as its top-left corner can
+// touch pixels; nullopt where that is not known beforehand.
+std::optional<QRectF> TextBounds(const QPainter& painter, TFontTable& table, const TFont& font,
+                                 int x, int y, const QString& text)
 {
     // Bold strokes, slanted and underlined glyphs reach past their outline boxes.
     if (font.Style() != 0)
-        return false;
-    const QTransform transform = painter.combinedTransform();
-    if (transform.type() > QTransform::TxScale)
-        return false;
-    const double scale = std::min(std::abs(transform.m11()), std::abs(transform.m22()));
-    if (!(scale > 0))
-        return false;
+        return std::nullopt;
+    const std::optional<double> pixel = DevicePixel(painter);
+    if (!pixel)
+        return std::nullopt;
     const std::optional<QRectF> ink = table.InkBounds(text);
     if (!ink)
-        return false;
+        return std::nullopt;
     if (ink->isEmpty())
-        return true;
+        return QRectF();
     // Antialiasing and glyphs placed between pixels (or scaled to a size
     // whose metrics round differently) reach up to a pixel and a half further.
-    const double marginPx = 2.0 / scale;
-    return x + ink->left() - marginPx >= rect.Left && x + ink->right() + marginPx <= rect.Right &&
-           y + ink->top() - marginPx >= rect.Top && y + ink->bottom() + marginPx <= rect.Bottom;
+    const double margin = 2 * *pixel;
+    return ink->translated(x, y).adjusted(-margin, -margin, margin, margin);
+}
+
+// True when text drawn from (x, y) stays inside rect, so that clipping to
+// rect would change nothing: most cell texts fit, and a clip costs a
+// document page more than the text.
+bool InkInside(const QPainter& painter, TFontTable& table, const TFont& font, const TRect& rect,
+               int x, int y, const QString& text)
+{
+    const std::optional<QRectF> bounds = TextBounds(painter, table, font, x, y, text);
+    if (!bounds)
+        return false;
+    return bounds->isEmpty() || (bounds->left() >= rect.Left && bounds->right() <= rect.Right &&
+                                 bounds->top() >= rect.Top && bounds->bottom() <= rect.Bottom);
+}
+
+bool IsDecorated(const TFont& font)
+{
+    return HasStyle(font.Style(), TFontStyle::fsUnderline) ||
+           HasStyle(font.Style(), TFontStyle::fsStrikeOut);
 }
 
 // Text and lines do not use the brush. A document painter writes its brush
@@ -223,33 +291,27 @@ void DropFillBrush(QPainter& painter)
 
 } // namespace
 
-TFontTable& TPainterCanvas::ApplyFont()
+TFontTable& TPainterCanvas::FontTable()
 {
-    // The painter gets the canvas font only when it changed since the last text.
-    if (!d_->appliedFont || !(*d_->appliedFont == Font()) ||
-        d_->appliedFont->PixelsPerInch() != Font().PixelsPerInch()) {
+    if (!d_->tableFont || !(*d_->tableFont == Font()) ||
+        d_->tableFont->PixelsPerInch() != Font().PixelsPerInch()) {
         d_->table = &FontTableFor(Font());
-        d_->painter->setFont(d_->table->Font());
-        d_->appliedFont = Font();
+        d_->tableFont = Font();
     }
     return *d_->table;
 }
 
-QColor TPainterCanvas::ApplyTextPen()
+void TPainterCanvas::ApplyTextPen(QColor color, bool decorated)
 {
     QPainter& p = *d_->painter;
-    const QColor color = ToQColor(Font().Color());
     // Glyphs take only the pen's colour, so any solid pen of that colour will
     // do (switching between the line pen and a text pen costs a document a
     // pen change each time). Underlines and strike-outs are drawn with the
     // pen itself: those get a pen of their own.
-    const TFontStyles decorations =
-        TFontStyles(TFontStyle::fsUnderline) | TFontStyles(TFontStyle::fsStrikeOut);
-    const bool decorated = (Font().Style() & decorations) != 0;
     const QPen& current = p.pen();
     if (!decorated && current.style() != Qt::NoPen && current.brush().style() == Qt::SolidPattern &&
         current.color() == color)
-        return color;
+        return;
     const TTextPenBase base = decorated || !d_->linePen ? TTextPenBase::Plain : TTextPenBase::Line;
     if (d_->textPenBase != base || d_->textPen.color() != color ||
         d_->textPenLineGeneration != d_->linePenGeneration) {
@@ -260,16 +322,91 @@ QColor TPainterCanvas::ApplyTextPen()
     }
     DropFillBrush(p);
     p.setPen(d_->textPen);
-    return color;
+}
+
+void TPainterCanvas::DrawTextJob(const TTextJob& job)
+{
+    QPainter& p = *d_->painter;
+    // The painter gets a font only when it changed since the last text, and
+    // before save() so that restore() keeps it.
+    if (d_->painterTable != job.Table) {
+        p.setFont(job.Table->Font());
+        d_->painterTable = job.Table;
+    }
+    ApplyTextPen(job.Color, job.Decorated);
+    if (!job.Clip) {
+        DrawText(p, *job.Table, job.Color, job.Baseline, job.Text);
+        return;
+    }
+    p.save();
+    p.setClipRect(*job.Clip, Qt::IntersectClip);
+    DrawText(p, *job.Table, job.Color, job.Baseline, job.Text);
+    p.restore();
+}
+
+void TPainterCanvas::DrawFill(const QRect& rect, const QBrush& brush)
+{
+    QPainter& p = *d_->painter;
+    if (p.paintEngine()->isExtended()) {
+        p.fillRect(rect, brush.color());
+        return;
+    }
+    // QPainter::fillRect would give a document painter no pen and the brush
+    // and then its own back, writing both twice per fill; they stay instead.
+    if (p.pen().style() != Qt::NoPen)
+        p.setPen(Qt::NoPen);
+    p.setBrush(brush);
+    p.drawRect(rect);
+}
+
+void TPainterCanvas::Flush()
+{
+    if (!d_->Ready())
+        return;
+    for (const TFillJob& fill : d_->fills)
+        DrawFill(fill.Rect, fill.Brush);
+    d_->fills.clear();
+    for (const TTextJob& text : d_->texts)
+        DrawTextJob(text);
+    d_->texts.clear();
+}
+
+void TPainterCanvas::AddText(TTextJob job)
+{
+    if (!d_->Deferring()) {
+        DrawTextJob(job);
+        return;
+    }
+    d_->texts.push_back(std::move(job));
+    // Each fill is checked against every waiting text.
+    constexpr std::size_t maxWaitingTexts = 256;
+    if (d_->texts.size() >= maxWaitingTexts)
+        Flush();
 }
 
 void TPainterCanvas::TextOut(int x, int y, const QString& text)
 {
     if (!d_->Ready() || text.isEmpty())
         return;
-    const TFontTable& table = ApplyFont();
-    const QColor color = ApplyTextPen();
-    DrawText(*d_->painter, table, color, x, y + table.Ascent(), text);
+    TFontTable& table = FontTable();
+    TTextJob job{&table,
+                 ToQColor(Font().Color()),
+                 IsDecorated(Font()),
+                 QPointF(x, y + table.Ascent()),
+                 text,
+                 std::nullopt,
+                 QRectF()};
+    if (d_->Deferring()) {
+        const std::optional<QRectF> bounds = TextBounds(*d_->painter, table, Font(), x, y, text);
+        if (!bounds) {
+            // A later fill may not go ahead of a text whose reach is unknown.
+            Flush();
+            DrawTextJob(job);
+            return;
+        }
+        job.Bounds = *bounds;
+    }
+    AddText(std::move(job));
 }
 
 void TPainterCanvas::TextRect(const TRect& rect, int x, int y, const QString& text)
@@ -279,39 +416,41 @@ void TPainterCanvas::TextRect(const TRect& rect, int x, int y, const QString& te
     FillRect(rect);
     if (text.isEmpty() || rect.Width() <= 0 || rect.Height() <= 0)
         return;
-    // The font goes to the painter before save() so restore() keeps it.
-    TFontTable& table = ApplyFont();
-    const QColor color = ApplyTextPen();
-    QPainter& p = *d_->painter;
-    if (InkInside(p, table, Font(), rect, x, y, text)) {
-        DrawText(p, table, color, x, y + table.Ascent(), text);
-        return;
-    }
-    p.save();
-    p.setClipRect(ToQRect(rect), Qt::IntersectClip);
-    DrawText(p, table, color, x, y + table.Ascent(), text);
-    p.restore();
+    TFontTable& table = FontTable();
+    TTextJob job{&table,
+                 ToQColor(Font().Color()),
+                 IsDecorated(Font()),
+                 QPointF(x, y + table.Ascent()),
+                 text,
+                 std::nullopt,
+                 QRectF(ToQRect(rect))};
+    if (!InkInside(*d_->painter, table, Font(), rect, x, y, text))
+        job.Clip = ToQRect(rect);
+    AddText(std::move(job));
 }
 
 void TPainterCanvas::FillRect(const TRect& rect)
 {
     if (!d_->Ready() || rect.Width() <= 0 || rect.Height() <= 0 || Brush().Color() == clNone)
         return;
-    QPainter& p = *d_->painter;
     if (Brush().Color() != d_->fillColor) {
         d_->fillColor = Brush().Color();
         d_->fillBrush = QBrush(ToQColor(d_->fillColor));
     }
-    if (p.paintEngine()->isExtended()) {
-        p.fillRect(ToQRect(rect), d_->fillBrush.color());
+    const QRect area = ToQRect(rect);
+    if (!d_->Deferring()) {
+        DrawFill(area, d_->fillBrush);
         return;
     }
-    // QPainter::fillRect would give a document painter no pen and the brush
-    // and then its own back, writing both twice per fill; they stay instead.
-    if (p.pen().style() != Qt::NoPen)
-        p.setPen(Qt::NoPen);
-    p.setBrush(d_->fillBrush);
-    p.drawRect(ToQRect(rect));
+    // The fill goes ahead of the waiting texts unless it would cover one.
+    const QRectF covered(area);
+    for (const TTextJob& text : d_->texts) {
+        if (text.Bounds.intersects(covered)) {
+            Flush();
+            break;
+        }
+    }
+    d_->fills.push_back({area, d_->fillBrush});
 }
 
 void TPainterCanvas::Polyline(TPoint a, TPoint b)
@@ -325,6 +464,8 @@ void TPainterCanvas::Polyline(TPoint a, TPoint b)
     }
     if (!d_->linePen)
         return;
+    // Lines keep their place among fills and texts.
+    Flush();
     QPainter& p = *d_->painter;
     SetHint(p, QPainter::Antialiasing, false);
     if (p.pen() != *d_->linePen) {

@@ -11,10 +11,23 @@
 
 #include <memory>
 
+class QBrush;
 class QColor;
 class QPainter;
 class QPaintDevice;
+class QRect;
 class TFontTable;
+
+enum class TDrawOrder
+{
+    // Everything is drawn when called.
+    AsCalled,
+    // On painters that write a document (PDF, printers): a fill is drawn
+    // ahead of the earlier texts it does not touch. Texts wait until a fill
+    // touches one, a line or a text of unknown reach comes, or Flush() or
+    // End(). The page looks the same; the document changes pens far less often.
+    FillsFirst
+};
 
 class TPainterCanvas final : public TCanvas
 {
@@ -35,6 +48,10 @@ public:
     // Ends painting on a device the canvas began (finishes a PDF file);
     // drawing afterwards does nothing.
     void End();
+    // AsCalled unless set. Call Flush() before the device starts a new page.
+    void SetDrawOrder(TDrawOrder order);
+    // Draws what waits (see TDrawOrder::FillsFirst).
+    void Flush();
 
     void TextOut(int x, int y, const QString& text) override;
     void TextRect(const TRect& rect, int x, int y, const QString& text) override;
@@ -43,9 +60,17 @@ public:
     void Draw(int x, int y, const TMetafile& picture) override;
 
 private:
-    TFontTable& ApplyFont();
-    // Gives the painter a pen that draws text in the font's colour; returns the colour.
-    QColor ApplyTextPen();
+    struct TTextJob;
+    struct TFillJob;
+
+    // The measuring table of the canvas font.
+    TFontTable& FontTable();
+    // Gives the painter a pen that draws text in color.
+    void ApplyTextPen(QColor color, bool decorated);
+    void DrawTextJob(const TTextJob& job);
+    void DrawFill(const QRect& rect, const QBrush& brush);
+    // Draws job, or keeps it waiting.
+    void AddText(TTextJob job);
 
     struct TState;
     std::unique_ptr<TState> d_;

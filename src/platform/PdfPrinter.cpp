@@ -64,6 +64,9 @@ void TPdfPrinter::BeginDoc()
     job->writer->setTitle(Title());
     job->writer->setCreator(QStringLiteral("Vorlet"));
     job->page = std::make_unique<TPainterCanvas>(*job->writer, ResolutionDpi);
+    // Cell backgrounds go ahead of the texts beside them: the page writes
+    // fewer pen changes, and looks the same.
+    job->page->SetDrawOrder(TDrawOrder::FillsFirst);
     if (!job->page->Active()) {
         job->file.cancelWriting();
         throw EPrinterError(
@@ -76,6 +79,7 @@ void TPdfPrinter::BeginDoc()
 void TPdfPrinter::NewPage()
 {
     RequirePrinting(QStringLiteral("Cannot start a new page"));
+    job_->page->Flush();
     if (!job_->writer->newPage())
         throw EPrinterError(
             QStringLiteral("Cannot start a new page in \"%1\"").arg(outputFileName_));

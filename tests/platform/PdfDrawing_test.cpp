@@ -149,8 +149,8 @@ TPen Pen(TColor color, int width, TPenStyle style = TPenStyle::psSolid)
 
 // A table of coloured cells in two fonts and colours, ruled after each row,
 // whose texts fit or run over: into the next cell (which hides it) or past
-// the table's edge (where only clipping does); a text that a later fill
-// partly covers; a fill over part of an earlier rule; a second page.
+// the table's edge (where only clipping does); texts that later fills partly
+// cover; a fill over part of an earlier rule; a second page.
 void DrawScene(TSceneTarget& target)
 {
     const TFont song = Font("宋体", clBlack);
@@ -179,6 +179,9 @@ void DrawScene(TSceneTarget& target)
     }
     target.Text(song, 600, 1900, u"这一行字的后半截会被后面的填充盖住"_qs);
     target.Fill({1200, 1880, 2000, 2000}, clLime);
+    target.Text(Font("MS Sans Serif", clGreen, TFontStyles(TFontStyle::fsItalic)), 2200, 1900,
+                u"Slanted, under a fill"_qs);
+    target.Fill({2500, 1890, 2800, 1990}, clFuchsia);
     target.Fill({2000, 1000, 2400, 1200}, clYellow);
     target.NextPage();
     target.Cell({600, 600, 1400, 740}, clAqua, red, 630, 630,
