@@ -165,10 +165,10 @@ QString PrepareDemoDatabase(const QString& folder)
     return databasePath;
 }
 
-TDatabaseSpec EmbeddedDatabaseSpec(const QString& folder)
+TConnectionSettings EmbeddedDatabaseSettings(const QString& folder)
 {
-    TDatabaseSpec spec;
-    spec.DriverName = QStringLiteral("QSQLITE");
-    spec.DatabaseName = PrepareDemoDatabase(folder);
-    return spec;
+    TConnectionSettings settings;
+    settings.DriverName = QStringLiteral("QSQLITE");
+    settings.DatabaseName = PrepareDemoDatabase(folder);
+    return settings;
 }

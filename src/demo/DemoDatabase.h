@@ -2,7 +2,7 @@
 // The demonstration's embedded database: the SQLite file "db1" in the
 // program's folder, built from the SQL script "db1.sql" kept beside it, and
 // the fixed query that all five demonstration reports read.
-#include "demo/DatabaseSpec.h"
+#include "demo/ConnectionSettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +20,7 @@ QString DemoDatabaseFolder();
 QString PrepareDemoDatabase(const QString& folder);
 
 // The connection settings of the embedded database in folder (prepared).
-TDatabaseSpec EmbeddedDatabaseSpec(const QString& folder);
+TConnectionSettings EmbeddedDatabaseSettings(const QString& folder);
 
 // Builds an SQLite database from an SQL script. The database is built
 // under a temporary name beside databasePath and renamed over it only when

@@ -4,7 +4,7 @@
 #include "component/Columns.h"
 #include "component/DBGridSource.h"
 #include "component/VorletReport.h"
-#include "demo/DatabaseSpec.h"
+#include "demo/ConnectionSettings.h"
 #include "demo/DemoDatabase.h"
 #include "demo/DemoReports.h"
 #include "platform/DBGrid.h"
@@ -80,7 +80,7 @@ void TDemoForm::DefineGrid()
     grid_->Columns()[8].SetAlignment(TAlignment::taRightJustify);
 }
 
-void TDemoForm::Connect(const TDatabaseSpec& database)
+void TDemoForm::Connect(const TConnectionSettings& database)
 {
     query_->Close();
     connection_->Close();

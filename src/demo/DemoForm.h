@@ -15,7 +15,7 @@ class TDataSource;
 class TSqlConnection;
 class TSqlQuery;
 class TVorletReport;
-struct TDatabaseSpec;
+struct TConnectionSettings;
 
 class TDemoForm : public TComponent
 {
@@ -30,7 +30,7 @@ public:
     // the fixed query, so the grid and the reports see the table (SQLite
     // files read-only). Raises EDatabaseError when the database or the table
     // cannot be opened.
-    void Connect(const TDatabaseSpec& database);
+    void Connect(const TConnectionSettings& database);
 
     TSqlConnection& Connection() const { return *connection_; }
     TSqlQuery& Query() const { return *query_; }

@@ -4,7 +4,7 @@
 #include "component/Columns.h"
 #include "component/RowStore.h"
 #include "component/VorletReport.h"
-#include "demo/DatabaseSpec.h"
+#include "demo/ConnectionSettings.h"
 #include "demo/DemoDatabase.h"
 #include "demo/DemoForm.h"
 #include "platform/Exceptions.h"
@@ -28,19 +28,19 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-TDatabaseSpec Spec(const QString& driver, const QString& database, const QString& host = {},
-                   int port = -1, const QString& user = {}, const QString& password = {},
-                   const QString& options = {})
+TConnectionSettings Settings(const QString& driver, const QString& database,
+                             const QString& host = {}, int port = -1, const QString& user = {},
+                             const QString& password = {}, const QString& options = {})
 {
-    TDatabaseSpec spec;
-    spec.DriverName = driver;
-    spec.DatabaseName = database;
-    spec.HostName = host;
-    spec.Port = port;
-    spec.UserName = user;
-    spec.Password = password;
-    spec.ConnectOptions = options;
-    return spec;
+    TConnectionSettings settings;
+    settings.DriverName = driver;
+    settings.DatabaseName = database;
+    settings.HostName = host;
+    settings.Port = port;
+    settings.UserName = user;
+    settings.Password = password;
+    settings.ConnectOptions = options;
+    return settings;
 }
 
 TEST(DatabaseSpec, ParsesDriverAndDatabase)
@@ -49,29 +49,29 @@ TEST(DatabaseSpec, ParsesDriverAndDatabase)
     {
         const char* Name;
         QString Text;
-        TDatabaseSpec Expected;
+        TConnectionSettings Expected;
     };
     const TCase cases[] = {
-        {"sqlite file", u"QSQLITE:/data/big.db"_qs, Spec(u"QSQLITE"_qs, u"/data/big.db"_qs)},
+        {"sqlite file", u"QSQLITE:/data/big.db"_qs, Settings(u"QSQLITE"_qs, u"/data/big.db"_qs)},
         // Only the first colon separates the driver.
-        {"path with colon", u"QSQLITE:C:/data/db1"_qs, Spec(u"QSQLITE"_qs, u"C:/data/db1"_qs)},
+        {"path with colon", u"QSQLITE:C:/data/db1"_qs, Settings(u"QSQLITE"_qs, u"C:/data/db1"_qs)},
         {"postgres pairs", u"QPSQL:dbname=reports host=127.0.0.1 user=report"_qs,
-         Spec(u"QPSQL"_qs, u"reports"_qs, u"127.0.0.1"_qs, -1, u"report"_qs)},
+         Settings(u"QPSQL"_qs, u"reports"_qs, u"127.0.0.1"_qs, -1, u"report"_qs)},
         {"every key", u"QPSQL:host=db port=5433 dbname=r user=u password=p"_qs,
-         Spec(u"QPSQL"_qs, u"r"_qs, u"db"_qs, 5433, u"u"_qs, u"p"_qs)},
+         Settings(u"QPSQL"_qs, u"r"_qs, u"db"_qs, 5433, u"u"_qs, u"p"_qs)},
         {"quoted value", u"QPSQL:dbname=r password='a b''c'"_qs,
-         Spec(u"QPSQL"_qs, u"r"_qs, {}, -1, {}, u"a b'c"_qs)},
+         Settings(u"QPSQL"_qs, u"r"_qs, {}, -1, {}, u"a b'c"_qs)},
         // Keys the connection has no setting for go to the driver.
         {"driver options", u"QPSQL:dbname=r connect_timeout=5 sslmode=require"_qs,
-         Spec(u"QPSQL"_qs, u"r"_qs, {}, -1, {}, {}, u"connect_timeout=5;sslmode=require"_qs)},
+         Settings(u"QPSQL"_qs, u"r"_qs, {}, -1, {}, {}, u"connect_timeout=5;sslmode=require"_qs)},
         {"bare flag", u"QSQLITE:dbname=/x.db QSQLITE_OPEN_READONLY"_qs,
-         Spec(u"QSQLITE"_qs, u"/x.db"_qs, {}, -1, {}, {}, u"QSQLITE_OPEN_READONLY"_qs)},
+         Settings(u"QSQLITE"_qs, u"/x.db"_qs, {}, -1, {}, {}, u"QSQLITE_OPEN_READONLY"_qs)},
         // An ODBC connection string is the database name as it stands.
         {"odbc string", u"QODBC:DRIVER={SQL Server};SERVER=db;DATABASE=r"_qs,
-         Spec(u"QODBC"_qs, u"DRIVER={SQL Server};SERVER=db;DATABASE=r"_qs)},
+         Settings(u"QODBC"_qs, u"DRIVER={SQL Server};SERVER=db;DATABASE=r"_qs)},
     };
     for (const TCase& c : cases)
-        EXPECT_EQ(TDatabaseSpec::Parse(c.Text), c.Expected) << c.Name;
+        EXPECT_EQ(TConnectionSettings::Parse(c.Text), c.Expected) << c.Name;
 }
 
 TEST(DatabaseSpec, RejectsWhatIsNoDatabase)
@@ -81,7 +81,7 @@ TEST(DatabaseSpec, RejectsWhatIsNoDatabase)
           u"QPSQL:dbname=r port=x"_qs, u"QPSQL:dbname=r port=70000"_qs, u"QPSQL:dbname='r"_qs,
           u"QPSQL:dbname=r =x"_qs, u"QPSQL:dbname=r user"_qs}) {
         try {
-            TDatabaseSpec::Parse(text);
+            TConnectionSettings::Parse(text);
             ADD_FAILURE() << text.toStdString();
         } catch (const EConvertError& e) {
             // The message quotes what was given and shows the form wanted.
@@ -94,7 +94,7 @@ TEST(DatabaseSpec, RejectsWhatIsNoDatabase)
 TEST(DatabaseSpec, AppliesEverySettingToAConnection)
 {
     TSqlConnection connection;
-    Spec(u"QPSQL"_qs, u"r"_qs, u"db"_qs, 5433, u"u"_qs, u"p"_qs, u"sslmode=require"_qs)
+    Settings(u"QPSQL"_qs, u"r"_qs, u"db"_qs, 5433, u"u"_qs, u"p"_qs, u"sslmode=require"_qs)
         .ApplyTo(connection);
     EXPECT_EQ(connection.DriverName(), u"QPSQL"_qs);
     EXPECT_EQ(connection.DatabaseName(), u"r"_qs);
@@ -261,7 +261,7 @@ protected:
             {{1, u"自有"_qs, u"一厂"_qs, u"一类"_qs, u"2018-2020"_qs, u"HT1"_qs, 3, 10, 100.5},
              {2, u"自有"_qs, u"一厂"_qs, u"一类"_qs, u"2019-2021"_qs, u"HT2"_qs, 4, 20, 50},
              {3, u"合同"_qs, u"二站"_qs, u"一类"_qs, u"2020-2022"_qs, u"HT3"_qs, 5, 30, 30}});
-        Form.Connect(Spec(u"QSQLITE"_qs, Db.Path()));
+        Form.Connect(Settings(u"QSQLITE"_qs, Db.Path()));
         Report().LoadData();
     }
     TVorletReport& Report() { return Form.Report(0); }
@@ -340,7 +340,7 @@ TEST_F(DemoRowColours, ConnectingAgainReadsTheNewDatabase)
     other.Exec(u"CREATE TABLE 维修企业档案 (id INTEGER, 自有或合同 TEXT, 维修企业名称 TEXT, "
                u"类别 TEXT, 合同起讫年限 TEXT, 合同号 TEXT, 设备台数 INTEGER, 年维修量 INTEGER, "
                u"固定资产 REAL)"_qs);
-    Form.Connect(Spec(u"QSQLITE"_qs, other.Path()));
+    Form.Connect(Settings(u"QSQLITE"_qs, other.Path()));
     Report().LoadData();
     // No rows: each expression column still closes its one group.
     EXPECT_EQ(Report().RowStore().Count(), 1);
@@ -351,7 +351,7 @@ TEST(DemoFormConnect, MissingSqliteFileFailsAndCreatesNothing)
     QTemporaryDir dir;
     const QString path = dir.filePath(u"none.db"_qs);
     TDemoForm form;
-    EXPECT_THROW(form.Connect(Spec(u"QSQLITE"_qs, path)), EDatabaseError);
+    EXPECT_THROW(form.Connect(Settings(u"QSQLITE"_qs, path)), EDatabaseError);
     EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -360,7 +360,7 @@ TEST(DemoFormConnect, DatabaseWithoutTheTableFails)
     TTestDatabase db;
     db.Exec(u"CREATE TABLE other (a INT)"_qs);
     TDemoForm form;
-    EXPECT_THROW(form.Connect(Spec(u"QSQLITE"_qs, db.Path())), EDatabaseError);
+    EXPECT_THROW(form.Connect(Settings(u"QSQLITE"_qs, db.Path())), EDatabaseError);
 }
 
 } // namespace

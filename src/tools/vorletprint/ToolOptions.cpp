@@ -111,7 +111,7 @@ TToolOptions ParseToolOptions(const QStringList& arguments)
     if (values.contains(QStringLiteral("--db"))) {
         Check(!file, QStringLiteral("--db does not go with --file: a report file holds its rows"));
         try {
-            options.Database = TDatabaseSpec::Parse(values.value(QStringLiteral("--db")));
+            options.Database = TConnectionSettings::Parse(values.value(QStringLiteral("--db")));
         } catch (const Exception& e) {
             throw EUsageError(QStringLiteral("--db: ") + e.Message());
         }

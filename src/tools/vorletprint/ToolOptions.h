@@ -1,6 +1,6 @@
 #pragma once
 // The command line of vorletprint, parsed and checked before anything runs.
-#include "demo/DatabaseSpec.h"
+#include "demo/ConnectionSettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,7 +28,7 @@ struct TToolOptions
     TToolAction Action = TToolAction::Help;
     std::optional<int> Demo; // 1 to 5
     QString ReportFile;
-    std::optional<TDatabaseSpec> Database; // none: the embedded database
+    std::optional<TConnectionSettings> Database; // none: the embedded database
     QString PdfFile;
     QString PngDir;
     TPageRange Pages;

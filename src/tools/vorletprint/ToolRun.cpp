@@ -42,8 +42,8 @@ void MakeFolder(const QString& dir)
 std::unique_ptr<TDemoForm> ConnectedForm(const TToolOptions& options)
 {
     auto form = std::make_unique<TDemoForm>();
-    const TDatabaseSpec database =
-        options.Database ? *options.Database : EmbeddedDatabaseSpec(DemoDatabaseFolder());
+    const TConnectionSettings database =
+        options.Database ? *options.Database : EmbeddedDatabaseSettings(DemoDatabaseFolder());
     form->Connect(database);
     return form;
 }

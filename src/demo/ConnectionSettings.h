@@ -20,7 +20,7 @@
 
 class TSqlConnection;
 
-struct TDatabaseSpec
+struct TConnectionSettings
 {
     QString DriverName = QStringLiteral("QSQLITE");
     QString DatabaseName;
@@ -31,11 +31,11 @@ struct TDatabaseSpec
     // Driver options joined with ";", as QSqlDatabase::setConnectOptions takes them.
     QString ConnectOptions;
 
-    bool operator==(const TDatabaseSpec&) const = default;
+    bool operator==(const TConnectionSettings&) const = default;
 
     // Raises EConvertError naming the fault for text that is not
     // "DRIVER:DATABASE" as described above.
-    static TDatabaseSpec Parse(const QString& text);
+    static TConnectionSettings Parse(const QString& text);
 
     // Gives connection these settings (it must be closed).
     void ApplyTo(TSqlConnection& connection) const;

@@ -1,4 +1,4 @@
-#include "demo/DatabaseSpec.h"
+#include "demo/ConnectionSettings.h"
 
 #include "platform/Exceptions.h"
 #include "platform/SqlConnection.h"
@@ -7,7 +7,7 @@
 
 namespace {
 
-[[noreturn]] void BadSpec(const QString& text, const QString& why)
+[[noreturn]] void BadSettings(const QString& text, const QString& why)
 {
     throw EConvertError(QStringLiteral("'%1' is not a valid database (%2); expected "
                                        "DRIVER:DATABASE, e.g. QSQLITE:/data/big.db")
@@ -39,7 +39,7 @@ std::vector<TPair> SplitPairs(const QString& fullText, QStringView text)
         TPair pair;
         pair.Key = text.mid(keyStart, i - keyStart).toString();
         if (pair.Key.isEmpty())
-            BadSpec(fullText, QStringLiteral("'=' without a key"));
+            BadSettings(fullText, QStringLiteral("'=' without a key"));
         if (i == n || text[i] != u'=') {
             pairs.push_back(pair);
             continue;
@@ -63,7 +63,7 @@ std::vector<TPair> SplitPairs(const QString& fullText, QStringView text)
                 pair.Value += text[i++];
             }
             if (!closed)
-                BadSpec(fullText, QStringLiteral("unclosed quote after %1=").arg(pair.Key));
+                BadSettings(fullText, QStringLiteral("unclosed quote after %1=").arg(pair.Key));
         } else {
             while (i < n && !text[i].isSpace())
                 pair.Value += text[i++];
@@ -75,23 +75,23 @@ std::vector<TPair> SplitPairs(const QString& fullText, QStringView text)
 
 } // namespace
 
-TDatabaseSpec TDatabaseSpec::Parse(const QString& text)
+TConnectionSettings TConnectionSettings::Parse(const QString& text)
 {
     const qsizetype colon = text.indexOf(u':');
     if (colon < 0)
-        BadSpec(text, QStringLiteral("no driver name before ':'"));
-    TDatabaseSpec spec;
-    spec.DriverName = text.left(colon).trimmed();
-    if (spec.DriverName.isEmpty())
-        BadSpec(text, QStringLiteral("no driver name before ':'"));
+        BadSettings(text, QStringLiteral("no driver name before ':'"));
+    TConnectionSettings settings;
+    settings.DriverName = text.left(colon).trimmed();
+    if (settings.DriverName.isEmpty())
+        BadSettings(text, QStringLiteral("no driver name before ':'"));
     const QString rest = text.mid(colon + 1).trimmed();
     if (rest.isEmpty())
-        BadSpec(text, QStringLiteral("no database after ':'"));
+        BadSettings(text, QStringLiteral("no database after ':'"));
     // ODBC connection strings are key=value lists of their own.
-    if (spec.DriverName.compare(QLatin1String("QODBC"), Qt::CaseInsensitive) == 0 ||
+    if (settings.DriverName.compare(QLatin1String("QODBC"), Qt::CaseInsensitive) == 0 ||
         !rest.contains(u'=')) {
-        spec.DatabaseName = rest;
-        return spec;
+        settings.DatabaseName = rest;
+        return settings;
     }
     QStringList options;
     for (const TPair& pair : SplitPairs(text, rest)) {
@@ -102,34 +102,34 @@ TDatabaseSpec TDatabaseSpec::Parse(const QString& text)
                              key == QLatin1String("username") || key == QLatin1String("password");
         if (!pair.HasValue) {
             if (setting)
-                BadSpec(text, QStringLiteral("%1 needs a value").arg(pair.Key));
+                BadSettings(text, QStringLiteral("%1 needs a value").arg(pair.Key));
             options << pair.Key;
             continue;
         }
         if (key == QLatin1String("dbname") || key == QLatin1String("database")) {
-            spec.DatabaseName = pair.Value;
+            settings.DatabaseName = pair.Value;
         } else if (key == QLatin1String("host") || key == QLatin1String("hostname")) {
-            spec.HostName = pair.Value;
+            settings.HostName = pair.Value;
         } else if (key == QLatin1String("port")) {
             bool ok = false;
-            spec.Port = pair.Value.toInt(&ok);
-            if (!ok || spec.Port <= 0 || spec.Port > 65535)
-                BadSpec(text, QStringLiteral("port '%1' is not a port number").arg(pair.Value));
+            settings.Port = pair.Value.toInt(&ok);
+            if (!ok || settings.Port <= 0 || settings.Port > 65535)
+                BadSettings(text, QStringLiteral("port '%1' is not a port number").arg(pair.Value));
         } else if (key == QLatin1String("user") || key == QLatin1String("username")) {
-            spec.UserName = pair.Value;
+            settings.UserName = pair.Value;
         } else if (key == QLatin1String("password")) {
-            spec.Password = pair.Value;
+            settings.Password = pair.Value;
         } else {
             options << pair.Key + u'=' + pair.Value;
         }
     }
-    if (spec.DatabaseName.isEmpty())
-        BadSpec(text, QStringLiteral("no dbname="));
-    spec.ConnectOptions = options.join(u';');
-    return spec;
+    if (settings.DatabaseName.isEmpty())
+        BadSettings(text, QStringLiteral("no dbname="));
+    settings.ConnectOptions = options.join(u';');
+    return settings;
 }
 
-void TDatabaseSpec::ApplyTo(TSqlConnection& connection) const
+void TConnectionSettings::ApplyTo(TSqlConnection& connection) const
 {
     connection.SetDriverName(DriverName);
     connection.SetDatabaseName(DatabaseName);
