@@ -115,6 +115,9 @@ void TSystemPrinter::BeginDoc()
     }
     printer.setDocName(Title());
     auto page = std::make_unique<TPainterCanvas>(printer, printer.resolution());
+    // As on PDF pages: cell backgrounds go ahead of the texts beside them,
+    // so the job changes pens far less often and looks the same.
+    page->SetDrawOrder(TDrawOrder::FillsFirst);
     if (!page->Active())
         throw EPrinterError(
             QStringLiteral("The printer \"%1\" cannot be opened").arg(printer.printerName()));
@@ -125,6 +128,8 @@ void TSystemPrinter::BeginDoc()
 void TSystemPrinter::NewPage()
 {
     RequirePrinting(QStringLiteral("Cannot start a new page"));
+    // What waits belongs to the page that ends here.
+    device_->page->Flush();
     if (!device_->printer->newPage())
         throw EPrinterError(QStringLiteral("The printer \"%1\" refused a new page")
                                 .arg(device_->printer->printerName()));
@@ -134,7 +139,8 @@ void TSystemPrinter::EndDoc()
 {
     RequirePrinting(QStringLiteral("Cannot end the print job"));
     canvas_->SetTarget(nullptr);
-    // Ending the painter sends the job.
+    // Ending the painter draws what waits and sends the job.
+    device_->page->End();
     device_->page.reset();
 }
 
@@ -143,6 +149,8 @@ void TSystemPrinter::Abort()
     if (!device_->page)
         return;
     canvas_->SetTarget(nullptr);
+    // Nothing waiting is drawn into the aborted job afterwards.
+    device_->page->Flush();
     device_->printer->abort();
     device_->page.reset();
 }
