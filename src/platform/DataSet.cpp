@@ -3,8 +3,6 @@
 #include "platform/Exceptions.h"
 #include "platform/Field.h"
 
-#include <algorithm>
-
 TDataSet::TDataSet(TComponent* owner) : TComponent(owner) {}
 
 // A subclass closes its records in its own destructor; here only the
@@ -149,22 +147,16 @@ void TDataSet::EnableControls()
 
 int TDataSet::AddDataEventHandler(TDataEventHandler handler)
 {
-    const int key = nextHandlerKey_++;
-    handlers_.emplace_back(key, std::move(handler));
-    return key;
+    return handlers_.Add(std::move(handler));
 }
 
 void TDataSet::RemoveDataEventHandler(int key)
 {
-    std::erase_if(handlers_, [key](const auto& entry) { return entry.first == key; });
+    handlers_.Remove(key);
 }
 
 void TDataSet::DataEvent(TDataEvent event)
 {
-    if (disableCount_ > 0)
-        return;
-    // A handler may add or remove handlers while it runs.
-    const auto handlers = handlers_;
-    for (const auto& [key, handler] : handlers)
-        handler(event);
+    if (disableCount_ == 0)
+        handlers_.Notify(event);
 }

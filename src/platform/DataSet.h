@@ -10,22 +10,14 @@
 // EnableControls tells every handler that the whole dataset may have changed.
 #include "platform/Bookmark.h"
 #include "platform/Component.h"
+#include "platform/DataEventHandlers.h"
 
 #include <QString>
-#include <functional>
 #include <memory>
 #include <vector>
 
 class TField;
 enum class TFieldType;
-
-enum class TDataEvent
-{
-    deDataSetChange, // opened, closed, or changed as a whole: show it afresh
-    deRecordMove     // the current record changed
-};
-
-using TDataEventHandler = std::function<void(TDataEvent)>;
 
 class TDataSet : public TComponent
 {
@@ -105,6 +97,5 @@ private:
     int recordIndex_ = -1;
     int disableCount_ = 0;
     std::vector<std::unique_ptr<TField>> fields_;
-    std::vector<std::pair<int, TDataEventHandler>> handlers_;
-    int nextHandlerKey_ = 1;
+    TDataEventHandlers handlers_;
 };

@@ -1,7 +1,5 @@
 #include "platform/DataSource.h"
 
-#include <algorithm>
-
 TDataSource::TDataSource(TComponent* owner) : TComponent(owner) {}
 
 TDataSource::~TDataSource()
@@ -27,9 +25,10 @@ void TDataSource::SetDataSet(TDataSet* dataSet)
     dataSet_ = dataSet;
     if (dataSet_) {
         FreeNotification(dataSet_);
-        dataSetKey_ = dataSet_->AddDataEventHandler([this](TDataEvent event) { Broadcast(event); });
+        dataSetKey_ =
+            dataSet_->AddDataEventHandler([this](TDataEvent event) { handlers_.Notify(event); });
     }
-    Broadcast(TDataEvent::deDataSetChange);
+    handlers_.Notify(TDataEvent::deDataSetChange);
 }
 
 void TDataSource::Notification(TComponent* component, TOperation operation)
@@ -39,25 +38,16 @@ void TDataSource::Notification(TComponent* component, TOperation operation)
         // The dataset is being destroyed: its handler list goes with it.
         dataSet_ = nullptr;
         dataSetKey_ = 0;
-        Broadcast(TDataEvent::deDataSetChange);
+        handlers_.Notify(TDataEvent::deDataSetChange);
     }
 }
 
 int TDataSource::AddDataEventHandler(TDataEventHandler handler)
 {
-    const int key = nextHandlerKey_++;
-    handlers_.emplace_back(key, std::move(handler));
-    return key;
+    return handlers_.Add(std::move(handler));
 }
 
 void TDataSource::RemoveDataEventHandler(int key)
 {
-    std::erase_if(handlers_, [key](const auto& entry) { return entry.first == key; });
-}
-
-void TDataSource::Broadcast(TDataEvent event)
-{
-    const auto handlers = handlers_;
-    for (const auto& [key, handler] : handlers)
-        handler(event);
+    handlers_.Remove(key);
 }

@@ -5,9 +5,6 @@
 #include "platform/Component.h"
 #include "platform/DataSet.h"
 
-#include <utility>
-#include <vector>
-
 class TDataSource : public TComponent
 {
 public:
@@ -29,11 +26,9 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    void Broadcast(TDataEvent event);
     void Unhook();
 
     TDataSet* dataSet_ = nullptr;
     int dataSetKey_ = 0;
-    std::vector<std::pair<int, TDataEventHandler>> handlers_;
-    int nextHandlerKey_ = 1;
+    TDataEventHandlers handlers_;
 };

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 // Table t: 4 records of an integer, a declared-length text, a real and a
@@ -336,6 +338,47 @@ TEST_F(DataAccess, DataSourcePassesEventsOnAndLosesADestroyedDataset)
     EXPECT_EQ(source.DataSet(), nullptr);
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back(), TDataEvent::deDataSetChange);
+}
+
+// Controls bound to one dataset come and go in answer to its events.
+TEST_F(DataAccess, HandlersChangedDuringAnEventAreCalledOnlyWhileAdded)
+{
+    query.Open();
+    std::vector<QString> heard;
+    int secondKey = 0;
+    bool changed = false;
+    query.AddDataEventHandler([&](TDataEvent) {
+        heard.push_back("first");
+        // Once: closes the control of the second handler and opens another.
+        if (!std::exchange(changed, true)) {
+            query.RemoveDataEventHandler(secondKey);
+            query.AddDataEventHandler([&](TDataEvent) { heard.push_back("added"); });
+        }
+    });
+    secondKey = query.AddDataEventHandler([&](TDataEvent) { heard.push_back("second"); });
+    query.Next();
+    EXPECT_EQ(heard, std::vector<QString>({"first"}));
+    heard.clear();
+    query.Next();
+    EXPECT_EQ(heard, std::vector<QString>({"first", "added"}));
+    // The query closes after this test's locals are gone.
+    query.DisableControls();
+}
+
+TEST_F(DataAccess, HandlerThatDestroysTheDataSourceEndsItsEvent)
+{
+    auto* source = new TDataSource;
+    source->SetDataSet(&query);
+    std::vector<QString> heard;
+    source->AddDataEventHandler([&](TDataEvent) {
+        heard.push_back("first");
+        delete source;
+    });
+    source->AddDataEventHandler([&](TDataEvent) { heard.push_back("second"); });
+    query.Open();
+    EXPECT_EQ(heard, std::vector<QString>({"first"}));
+    query.Next(); // the source is gone from the dataset's handlers
+    EXPECT_EQ(heard, std::vector<QString>({"first"}));
 }
 
 } // namespace
