@@ -371,6 +371,18 @@ void TPainterCanvas::Flush()
     d_->texts.clear();
 }
 
+TPainterCanvas::TTextJob TPainterCanvas::TextJob(const TFontTable& table, int x, int y,
+                                                 const QString& text) const
+{
+    return {&table,
+            ToQColor(Font().Color()),
+            IsDecorated(Font()),
+            QPointF(x, y + table.Ascent()),
+            text,
+            std::nullopt,
+            QRectF()};
+}
+
 void TPainterCanvas::AddText(TTextJob job)
 {
     if (!d_->Deferring()) {
@@ -389,13 +401,7 @@ void TPainterCanvas::TextOut(int x, int y, const QString& text)
     if (!d_->Ready() || text.isEmpty())
         return;
     TFontTable& table = FontTable();
-    TTextJob job{&table,
-                 ToQColor(Font().Color()),
-                 IsDecorated(Font()),
-                 QPointF(x, y + table.Ascent()),
-                 text,
-                 std::nullopt,
-                 QRectF()};
+    TTextJob job = TextJob(table, x, y, text);
     if (d_->Deferring()) {
         const std::optional<QRectF> bounds = TextBounds(*d_->painter, table, Font(), x, y, text);
         if (!bounds) {
@@ -417,13 +423,8 @@ void TPainterCanvas::TextRect(const TRect& rect, int x, int y, const QString& te
     if (text.isEmpty() || rect.Width() <= 0 || rect.Height() <= 0)
         return;
     TFontTable& table = FontTable();
-    TTextJob job{&table,
-                 ToQColor(Font().Color()),
-                 IsDecorated(Font()),
-                 QPointF(x, y + table.Ascent()),
-                 text,
-                 std::nullopt,
-                 QRectF(ToQRect(rect))};
+    TTextJob job = TextJob(table, x, y, text);
+    job.Bounds = ToQRect(rect);
     if (!InkInside(*d_->painter, table, Font(), rect, x, y, text))
         job.Clip = ToQRect(rect);
     AddText(std::move(job));

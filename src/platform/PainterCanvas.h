@@ -67,6 +67,9 @@ private:
     TFontTable& FontTable();
     // Gives the painter a pen that draws text in color.
     void ApplyTextPen(QColor color, bool decorated);
+    // The job of text drawn from (x, y) as its top-left corner in the
+    // canvas font: unclipped, its Bounds not set yet.
+    TTextJob TextJob(const TFontTable& table, int x, int y, const QString& text) const;
     void DrawTextJob(const TTextJob& job);
     void DrawFill(const QRect& rect, const QBrush& brush);
     // Draws job, or keeps it waiting.
