@@ -47,7 +47,9 @@ void TPageComposer::DrawHorizontalRow()
     const TDetail& detail = report_.Detail();
     const TColumns& columns = report_.Columns();
     const std::vector<QString>& cells = report_.CurrentCells();
-    const int columnCount = static_cast<int>(ColLefts.size());
+    // Columns added during the run have no place on the page; those removed
+    // during it are not drawn.
+    const int columnCount = std::min(static_cast<int>(ColLefts.size()), columns.Count());
     // Cells beyond the columns have no place to go.
     const int cellCount = std::min<int>(static_cast<int>(cells.size()), columnCount);
     const double rowspacePx = detail.Rowspace() * PixelsPerMmY;
@@ -150,7 +152,9 @@ void TPageComposer::DrawHorizontalRow()
 
         // Shorter cells get their column's background down to the row's
         // last line (on a continued page, below the frame's top edge).
-        const int rowLines = *std::max_element(cellLines.begin(), cellLines.end());
+        int rowLines = 0;
+        for (const int g : cellLines)
+            rowLines = std::max(rowLines, g);
         for (int k = 0; k < columnCount; ++k) {
             const int g = cellLines[k];
             if (g >= rowLines)

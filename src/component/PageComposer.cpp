@@ -275,7 +275,10 @@ double TPageComposer::RowHeight()
     const int sampleWidth = canvas.TextWidth(RowSample);
     int lines = 1;
     const TColumns& columns = report_.Columns();
-    const int count = std::min<int>(columns.Count(), static_cast<int>(cells.size()));
+    // Columns an OnPrintDetail handler adds during the run have no place on
+    // the page, and cells beyond the columns none either.
+    const int count = std::min(
+        {columns.Count(), static_cast<int>(cells.size()), static_cast<int>(ColWidths.size())});
     for (int i = 0; i < count; ++i) {
         const TColumn& column = columns[i];
         if (column.Autoreturn().Enabled() && !column.Autoreturn().Pagination()) {

@@ -168,6 +168,52 @@ TEST_F(CompositionLayout, HandlerChangesTheTextsDrawn)
     EXPECT_FALSE(FindText(Records(0), "before"));
 }
 
+TEST_F(CompositionLayout, ColumnsAddedOrRemovedByTheHandlerKeepTheRunsGeometry)
+{
+    // The columns are shared out once, before the rows; the handler changes
+    // them before the second row. A wrapping column added then has no place
+    // on the page and wraps nothing; removed columns are not drawn. With a
+    // column left, each row stays one plain line, 78 tall: rules at 178 and
+    // 256 under the frame's top edge at 100, the bottom edge on the last
+    // rule. Without any, the second row draws nothing.
+    struct TCase
+    {
+        const char* Name;
+        int ColumnsAtStart;
+        std::vector<QString> ExpectedTexts;
+    };
+    const TCase cases[] = {
+        {"added", 1, {"a1", "a2"}}, {"removed", 2, {"a1", "b1", "a2"}}, {"all removed", 1, {"a1"}}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Report.Columns().Clear();
+        Report.RowStore().Clear();
+        for (int i = 0; i < c.ColumnsAtStart; ++i)
+            AddColumn(1);
+        AddRow({"a1", "b1"});
+        AddRow({"a2", QString(500, u'x')});
+        const QString name = c.Name;
+        Report.SetOnPrintDetail([&](int rowCount, std::vector<QString>&, bool&) {
+            if (rowCount != 2)
+                return;
+            if (name == "added")
+                AddColumn(1).Autoreturn().SetEnabled(true);
+            else if (name == "removed")
+                Report.Columns().Delete(1);
+            else
+                Report.Columns().Clear();
+        });
+        Preview();
+        std::vector<QString> texts;
+        for (const auto& r : OfKind(Records(0), TOp::TextRect))
+            texts.push_back(r.Text);
+        EXPECT_EQ(texts, c.ExpectedTexts);
+        if (name != "all removed") {
+            EXPECT_EQ(HorizontalLineYs(Records(0)), (std::vector<int>{100, 178, 256, 256}));
+        }
+    }
+}
+
 TEST_F(CompositionLayout, RecordCountInPageFooterAndDetailFooter)
 {
     // 35 rows fill page 1 (as in the page-break case with a 4 mm top).
