@@ -93,10 +93,14 @@ void TCollection::Assign(const TPersistent& source)
     }
     if (other == this)
         return;
-    items_.clear();
+    // The copies are made first: an item that cannot be copied leaves the
+    // collection as it was.
+    std::vector<std::unique_ptr<TCollectionItem>> copies;
+    copies.reserve(other->items_.size());
     for (const auto& item : other->items_) {
-        items_.push_back(CreateItem());
-        items_.back()->Assign(*item);
+        copies.push_back(CreateItem());
+        copies.back()->Assign(*item);
     }
+    items_.swap(copies);
     Update(nullptr);
 }
