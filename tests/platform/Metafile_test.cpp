@@ -168,10 +168,12 @@ TEST(Metafile, ExtremeValuesRoundTrip)
     canvas.SetBrushColor(clBtnFace); // a system colour has its top bits set
     canvas.FillRect({7016, 4961, 0, 0});
     canvas.TextOut(0, 0, "");
+    // Ends further apart than an int reaches.
+    canvas.Polyline({-2'000'000'000, 2'000'000'000}, {2'000'000'000, -2'000'000'000});
     canvas.Close();
     const auto r = picture.Records();
-    // The first text brings the font along.
-    ASSERT_EQ(r.size(), 6u);
+    // The first text brings the font along, the line its pen.
+    ASSERT_EQ(r.size(), 8u);
     EXPECT_EQ(r[0].Op, TOp::SetFont);
     EXPECT_EQ(r[1].Color, clNone);
     EXPECT_EQ(r[2].Rect, (TRect{-70000, -3, 2'000'000, 14'000}));
@@ -181,6 +183,7 @@ TEST(Metafile, ExtremeValuesRoundTrip)
     EXPECT_EQ(r[4].Rect, (TRect{7016, 4961, 0, 0}));
     EXPECT_EQ(r[5].Op, TOp::TextOut);
     EXPECT_EQ(r[5].Text, "");
+    EXPECT_EQ(r[7].Rect, (TRect{-2'000'000'000, 2'000'000'000, 2'000'000'000, -2'000'000'000}));
 }
 
 TEST(Metafile, ATextCellCostsWellUnder64Bytes)
