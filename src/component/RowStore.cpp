@@ -30,13 +30,6 @@ template <class T, int BlockBits> void TRowStore::TBlockArray<T, BlockBits>::Cle
     size_ = 0;
 }
 
-TRowStore::TBlockArray<std::uint32_t, 14> TRowStore::InitialRows()
-{
-    TBlockArray<std::uint32_t, 14> rows;
-    rows.PushBack(0);
-    return rows;
-}
-
 TRowStore::TRowStore(const TRowStore& other)
 {
     *this = other;
@@ -51,9 +44,18 @@ TRowStore& TRowStore::operator=(const TRowStore& other)
         const int n = other.CellCount(row);
         for (int c = 0; c < n; ++c)
             copy.AppendCell(other.Cell(row, c));
-        copy.rowFirstCell_.PushBack(static_cast<std::uint32_t>(copy.cellEnd_.Size()));
+        copy.rowEnd_.PushBack(static_cast<std::uint32_t>(copy.cellEnd_.Size()));
     }
     Swap(copy);
+    return *this;
+}
+
+TRowStore& TRowStore::operator=(TRowStore&& other) noexcept
+{
+    if (this != &other) {
+        Clear();
+        Swap(other);
+    }
     return *this;
 }
 
@@ -61,14 +63,14 @@ int TRowStore::CellCount(int row) const
 {
     if (row < 0 || row >= Count())
         RowIndexError(row);
-    return static_cast<int>(rowFirstCell_[std::size_t(row) + 1] - rowFirstCell_[std::size_t(row)]);
+    return static_cast<int>(rowEnd_[std::size_t(row)] - RowFirstCell(std::size_t(row)));
 }
 
 std::size_t TRowStore::CellIndex(int row, int column) const
 {
     if (column < 0 || column >= CellCount(row))
         RowIndexError(column);
-    return rowFirstCell_[std::size_t(row)] + static_cast<std::size_t>(column);
+    return RowFirstCell(std::size_t(row)) + static_cast<std::size_t>(column);
 }
 
 QStringView TRowStore::Cell(int row, int column) const
@@ -114,21 +116,21 @@ void TRowStore::AddRow(std::span<const QString> cells)
 {
     for (const QString& cell : cells)
         AppendCell(cell);
-    rowFirstCell_.PushBack(static_cast<std::uint32_t>(cellEnd_.Size()));
+    rowEnd_.PushBack(static_cast<std::uint32_t>(cellEnd_.Size()));
 }
 
 void TRowStore::Clear()
 {
     textBlocks_.clear();
     cellEnd_.Clear();
-    rowFirstCell_ = InitialRows();
+    rowEnd_.Clear();
 }
 
 void TRowStore::Swap(TRowStore& other) noexcept
 {
     std::swap(textBlocks_, other.textBlocks_);
     std::swap(cellEnd_, other.cellEnd_);
-    std::swap(rowFirstCell_, other.rowFirstCell_);
+    std::swap(rowEnd_, other.rowEnd_);
 }
 
 QString TRowStore::Line(int row) const
@@ -174,7 +176,7 @@ void TRowStore::AddLine(QStringView line)
 
 std::size_t TRowStore::ByteSize() const
 {
-    std::size_t bytes = cellEnd_.ByteSize() + rowFirstCell_.ByteSize();
+    std::size_t bytes = cellEnd_.ByteSize() + rowEnd_.ByteSize();
     for (const TTextBlock& block : textBlocks_)
         bytes += block.Capacity * sizeof(char16_t);
     return bytes;

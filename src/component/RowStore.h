@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 class TRowStore
@@ -25,10 +26,11 @@ public:
     TRowStore() = default;
     TRowStore(const TRowStore& other);
     TRowStore& operator=(const TRowStore& other);
+    // A store moved from is empty.
     TRowStore(TRowStore&&) noexcept = default;
-    TRowStore& operator=(TRowStore&&) noexcept = default;
+    TRowStore& operator=(TRowStore&& other) noexcept;
 
-    int Count() const { return static_cast<int>(rowFirstCell_.Size()) - 1; }
+    int Count() const { return static_cast<int>(rowEnd_.Size()); }
     bool IsEmpty() const { return Count() == 0; }
     int CellCount(int row) const;
     QStringView Cell(int row, int column) const;
@@ -54,6 +56,18 @@ private:
     template <class T, int BlockBits> class TBlockArray
     {
     public:
+        TBlockArray() = default;
+        TBlockArray(TBlockArray&& other) noexcept
+            : blocks_(std::move(other.blocks_)), size_(std::exchange(other.size_, 0))
+        {
+        }
+        TBlockArray& operator=(TBlockArray&& other) noexcept
+        {
+            blocks_ = std::exchange(other.blocks_, {});
+            size_ = std::exchange(other.size_, 0);
+            return *this;
+        }
+
         std::size_t Size() const { return size_; }
         const T& operator[](std::size_t i) const { return blocks_[i >> BlockBits][i & Mask]; }
         void PushBack(T value);
@@ -77,6 +91,7 @@ private:
         std::size_t FirstCell; // index of the block's first cell
     };
 
+    std::size_t RowFirstCell(std::size_t row) const { return row == 0 ? 0 : rowEnd_[row - 1]; }
     std::size_t CellIndex(int row, int column) const;
     void AppendCell(QStringView text);
 
@@ -84,8 +99,6 @@ private:
     // End of each cell's text in its block; the cell starts where the
     // cell before it ends, or at 0 when it is the first of its block.
     TBlockArray<std::uint32_t, 14> cellEnd_;
-    TBlockArray<std::uint32_t, 14> rowFirstCell_ =
-        InitialRows(); // first cell of each row, plus the end
-
-    static TBlockArray<std::uint32_t, 14> InitialRows();
+    // One past the last cell of each row: the first cell of the next.
+    TBlockArray<std::uint32_t, 14> rowEnd_;
 };

@@ -69,6 +69,36 @@ TEST(RowStore, CellsAcrossTextBlocksStayWhole)
     EXPECT_EQ(copy.Cell(3, 0), third);
 }
 
+TEST(RowStore, MovedFromStoreIsEmptyAndUsable)
+{
+    // Moving by construction and by assignment alike leaves the source with
+    // no rows and no storage, ready to take new rows.
+    struct TCase
+    {
+        const char* Name;
+        bool Assign;
+    };
+    for (const TCase& c : {TCase{"construct", false}, TCase{"assign", true}}) {
+        SCOPED_TRACE(c.Name);
+        TRowStore rows;
+        rows.AddRow(std::vector<QString>{"a", "b"});
+        rows.AddRow(std::vector<QString>{"c"});
+        TRowStore target = c.Assign ? TRowStore() : TRowStore(std::move(rows));
+        if (c.Assign) {
+            target.AddRow(std::vector<QString>{"old"});
+            target = std::move(rows);
+        }
+        ASSERT_EQ(target.Count(), 2);
+        EXPECT_EQ(target.Cell(1, 0), u"c");
+        EXPECT_EQ(rows.Count(), 0); // NOLINT(bugprone-use-after-move)
+        EXPECT_EQ(rows.ByteSize(), 0u);
+        rows.AddRow(std::vector<QString>{"d"});
+        ASSERT_EQ(rows.Count(), 1);
+        EXPECT_EQ(rows.CellCount(0), 1);
+        EXPECT_EQ(rows.Cell(0, 0), u"d");
+    }
+}
+
 TEST(RowStore, IndexOutsideTheRowsIsAnError)
 {
     TRowStore rows;
