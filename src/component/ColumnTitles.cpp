@@ -3,6 +3,7 @@
 #include "component/ColsTitle.h"
 #include "component/Column.h"
 #include "component/Columns.h"
+#include "component/Composition_p.h"
 #include "component/PageComposer.h"
 #include "component/TitleArray.h"
 #include "component/VorletReport.h"
@@ -12,28 +13,14 @@
 
 #include <algorithm>
 
-namespace {
-
-// The sample character of title line heights.
-constexpr QStringView TitleSample = u"无";
-
-int R(double value)
-{
-    return static_cast<int>(Round(value));
-}
-
-// Half a pen width, rounded up and down: where a fill meets a line.
-int Up(int penWidth)
-{
-    return penWidth / 2 + penWidth % 2;
-}
-
-int Down(int penWidth)
-{
-    return penWidth / 2;
-}
-
-} // namespace
+using composition_p::Down;
+using composition_p::DrawsBottomEdge;
+using composition_p::DrawsLeftEdge;
+using composition_p::DrawsRightEdge;
+using composition_p::DrawsTopEdge;
+using composition_p::R;
+using composition_p::TitleSample;
+using composition_p::Up;
 
 void TPageComposer::DrawColumnTitles()
 {
@@ -62,9 +49,9 @@ void TPageComposer::DrawColumnTitles()
     const auto rightInset = [&](int j) { return j == n ? Down(fw) : Down(cw); };
     const auto sideSegments = [&](double y, double h) {
         canvas.SetPen(framePen);
-        if (shape == TShape::FBox || shape == TShape::FLeftLine)
+        if (DrawsLeftEdge(shape))
             canvas.Polyline({leftEdge, R(y)}, {leftEdge, R(y + h)});
-        if (shape == TShape::FBox || shape == TShape::FRightLine)
+        if (DrawsRightEdge(shape))
             canvas.Polyline({rightEdge, R(y)}, {rightEdge, R(y + h)});
     };
     const auto horizontalEdge = [&](double y) {
@@ -72,7 +59,7 @@ void TPageComposer::DrawColumnTitles()
         canvas.Polyline({leftEdge, R(y)}, {rightEdge, R(y)});
     };
 
-    if (shape == TShape::FBox || shape == TShape::FTopLine)
+    if (DrawsTopEdge(shape))
         horizontalEdge(CurrentY);
 
     const TStrings& titleArray = colsTitle.TitleArray();
@@ -161,6 +148,6 @@ void TPageComposer::DrawColumnTitles()
         }
     }
     CurrentY = y1 + cellH - padPx;
-    if (shape == TShape::FBox || shape == TShape::FBottomLine)
+    if (DrawsBottomEdge(shape))
         horizontalEdge(CurrentY);
 }

@@ -4,6 +4,7 @@
 #include "component/ColsTitle.h"
 #include "component/Column.h"
 #include "component/Columns.h"
+#include "component/Composition_p.h"
 #include "component/Detail.h"
 #include "component/PageComposer.h"
 #include "component/VorletReport.h"
@@ -12,19 +13,15 @@
 
 #include <algorithm>
 
+using composition_p::DrawsBottomEdge;
+using composition_p::DrawsLeftEdge;
+using composition_p::DrawsRightEdge;
+using composition_p::DrawsTopEdge;
+using composition_p::R;
+using composition_p::RowSample;
+using composition_p::Up;
+
 namespace {
-
-constexpr QStringView RowSample = u"五";
-
-int R(double value)
-{
-    return static_cast<int>(Round(value));
-}
-
-int Up(int penWidth)
-{
-    return penWidth / 2 + penWidth % 2;
-}
 
 // Where one cell of the row stands across its passes (pages).
 struct TCellProgress
@@ -175,9 +172,9 @@ void TPageComposer::DrawHorizontalRow()
         const auto sideEdge = [&](int x) {
             canvas.Polyline({x, R(rowTop)}, {x, R(rowBottomEdge)});
         };
-        if (frameShape == TShape::FLeftLine || frameShape == TShape::FBox)
+        if (DrawsLeftEdge(frameShape))
             sideEdge(R(CurrentX));
-        if (frameShape == TShape::FRightLine || frameShape == TShape::FBox)
+        if (DrawsRightEdge(frameShape))
             sideEdge(BodyWidth + LeftMarginPx);
         canvas.SetPen(detail.ColsLine());
         for (int m = 1; m < cellCount; ++m)
@@ -189,7 +186,7 @@ void TPageComposer::DrawHorizontalRow()
         // A cell stopped at the page bottom: close this page and carry the
         // row on at the top of the next.
         std::fill(cellLines.begin(), cellLines.end(), 0);
-        if (frameShape == TShape::FBottomLine || frameShape == TShape::FBox)
+        if (DrawsBottomEdge(frameShape))
             DrawBodyWideRule(detail.Frame().Pen());
         DrawBodyWideRule(detail.RowsLine());
         ChangePage();
@@ -198,7 +195,7 @@ void TPageComposer::DrawHorizontalRow()
         const TColsTitle& colsTitle = report_.ColsTitle();
         if (colsTitle.Print() && colsTitle.EveryPage() && !colsTitle.EveryRow())
             DrawColumnTitles();
-        if (frameShape == TShape::FTopLine || frameShape == TShape::FBox)
+        if (DrawsTopEdge(frameShape))
             DrawBodyWideRule(detail.Frame().Pen());
     }
 }

@@ -7,6 +7,7 @@
 #include "component/Column.h"
 #include "component/ColumnGeometry.h"
 #include "component/Columns.h"
+#include "component/Composition_p.h"
 #include "component/Detail.h"
 #include "component/Page.h"
 #include "component/PageBreak.h"
@@ -25,22 +26,10 @@
 
 #include <algorithm>
 
-namespace {
-
-// The sample character of row line heights.
-constexpr QStringView RowSample = u"五";
-
-bool DrawsTopEdge(TShape shape)
-{
-    return shape == TShape::FBox || shape == TShape::FTopLine;
-}
-
-bool DrawsBottomEdge(TShape shape)
-{
-    return shape == TShape::FBox || shape == TShape::FBottomLine;
-}
-
-} // namespace
+using composition_p::DrawsBottomEdge;
+using composition_p::DrawsTopEdge;
+using composition_p::R;
+using composition_p::RowSample;
 
 TPageComposer::TPageComposer(TVorletReport& report, TRenderState& state, TRenderTarget target,
                              TPreviewSurface* surface)
@@ -134,8 +123,8 @@ void TPageComposer::SetUpPreview()
     PixelsPerMmY = screenPixelsPerMm;
 
     const TPrinter& printer = Printer();
-    previewImageWidthPx_ = static_cast<int>(Round(printer.PageWidth() / state_.PreviewScaleX));
-    previewImageHeightPx_ = static_cast<int>(Round(printer.PageHeight() / state_.PreviewScaleY));
+    previewImageWidthPx_ = R(printer.PageWidth() / state_.PreviewScaleX);
+    previewImageHeightPx_ = R(printer.PageHeight() / state_.PreviewScaleY);
     state_.Pages.back().SetSize(previewImageWidthPx_, previewImageHeightPx_);
     if (surface_) {
         surface_->ScrollToOrigin();
@@ -284,7 +273,7 @@ double TPageComposer::RowHeight()
         if (column.Autoreturn().Enabled() && !column.Autoreturn().Pagination()) {
             // Measured in the canvas font, not the column's own.
             const int textWidth = canvas.TextWidth(cells[i]);
-            const int columnWidth = static_cast<int>(Round(ColWidths[i]));
+            const int columnWidth = R(ColWidths[i]);
             if (columnWidth <= 0)
                 continue; // nothing fits beside another line; it adds none
             int n = textWidth / columnWidth;
@@ -380,15 +369,15 @@ void TPageComposer::DrawBand(const TBand& band)
     TCanvas& canvas = *drawCanvas_;
     canvas.SetFont(band.Font());
     const int x = LeftMarginPx + AlignOffset(BodyWidth, band.Alignment(), WorkText);
-    canvas.TextOut(x, static_cast<int>(Round(CurrentY)), WorkText);
+    canvas.TextOut(x, R(CurrentY), WorkText);
     CurrentY += canvas.TextHeight(WorkText);
 }
 
 void TPageComposer::DrawBodyWideRule(const TPen& pen)
 {
     drawCanvas_->SetPen(pen);
-    const int y = static_cast<int>(Round(CurrentY));
-    drawCanvas_->Polyline({static_cast<int>(Round(CurrentX)), y}, {BodyWidth + LeftMarginPx, y});
+    const int y = R(CurrentY);
+    drawCanvas_->Polyline({R(CurrentX), y}, {BodyWidth + LeftMarginPx, y});
 }
 
 void TPageComposer::DrawFrameRule()

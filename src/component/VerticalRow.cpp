@@ -5,35 +5,29 @@
 // it goes on to repeats no title.
 #include "component/Column.h"
 #include "component/Columns.h"
+#include "component/Composition_p.h"
 #include "component/Detail.h"
 #include "component/PageComposer.h"
 #include "component/VerticalTitleText.h"
 #include "component/VorletReport.h"
 #include "platform/Canvas.h"
-#include "platform/Conversions.h"
 
 #include <algorithm>
 
-namespace {
+using composition_p::DrawsBottomEdge;
+using composition_p::DrawsLeftEdge;
+using composition_p::DrawsRightEdge;
+using composition_p::DrawsTopEdge;
+using composition_p::R;
+using composition_p::TitleSample;
 
-// The sample character of title-value line heights.
-constexpr QStringView LineSample = u"无";
+namespace {
 
 // Gaps fixed in printer pixels: between the title column and the value, kept
 // free at the body's right edge, and between the lines of a wrapped value.
 constexpr double ValueGapPrinterPx = 20;
 constexpr double RightGapPrinterPx = 4;
 constexpr double WrapGapPrinterPx = 10;
-
-int R(double value)
-{
-    return static_cast<int>(Round(value));
-}
-
-bool DrawsBottomEdge(TShape shape)
-{
-    return shape == TShape::FBox || shape == TShape::FBottomLine;
-}
 
 class TVerticalRecord
 {
@@ -71,9 +65,9 @@ private:
         // that a value font larger than the title's does not overlap the
         // next line.
         Canvas().SetFont(column.Font());
-        const int valueHeightPx = Canvas().TextHeight(LineSample);
+        const int valueHeightPx = Canvas().TextHeight(TitleSample);
         Canvas().SetFont(column.Title().Font());
-        textHeightPx_ = std::max(Canvas().TextHeight(LineSample), valueHeightPx);
+        textHeightPx_ = std::max(Canvas().TextHeight(TitleSample), valueHeightPx);
         c_.LineHeight = textHeightPx_ + rowspacePx_;
 
         if (LineOverflows()) {
@@ -154,7 +148,7 @@ private:
     void ChangePage()
     {
         c_.ChangePage();
-        if (shape_ == TShape::FTopLine || shape_ == TShape::FBox)
+        if (DrawsTopEdge(shape_))
             c_.DrawBodyWideRule(detail_.Frame().Pen());
         c_.CurrentY += rowspacePx_ / 2;
         rowBottom_ = c_.CurrentY;
@@ -165,8 +159,8 @@ private:
     // page headers (where a page the record went on to has its frame's top).
     void DrawSideEdges()
     {
-        const bool left = shape_ == TShape::FLeftLine || shape_ == TShape::FBox;
-        const bool right = shape_ == TShape::FRightLine || shape_ == TShape::FBox;
+        const bool left = DrawsLeftEdge(shape_);
+        const bool right = DrawsRightEdge(shape_);
         if (!left && !right)
             return;
         Canvas().SetPen(detail_.Frame().Pen());

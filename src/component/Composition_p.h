@@ -1,0 +1,55 @@
+#pragma once
+// Small pieces shared by the drawing steps of page composition: the sample
+// characters of line heights, pixel rounding, pen halves and the edges a
+// frame shape draws.
+#include "component/Frame.h"
+#include "platform/Conversions.h"
+
+#include <QStringView>
+
+namespace composition_p {
+
+// The sample character of detail row line heights.
+inline constexpr QStringView RowSample = u"五";
+// The sample character of title line heights (column titles, and the
+// title-value lines of the vertical arrangement).
+inline constexpr QStringView TitleSample = u"无";
+
+// A real coordinate as the canvas takes it: rounded, halves to even.
+inline int R(double value)
+{
+    return static_cast<int>(Round(value));
+}
+
+// Half a pen width, rounded up and down: where a fill meets a line.
+inline int Up(int penWidth)
+{
+    return penWidth / 2 + penWidth % 2;
+}
+
+inline int Down(int penWidth)
+{
+    return penWidth / 2;
+}
+
+inline bool DrawsTopEdge(TShape shape)
+{
+    return shape == TShape::FBox || shape == TShape::FTopLine;
+}
+
+inline bool DrawsBottomEdge(TShape shape)
+{
+    return shape == TShape::FBox || shape == TShape::FBottomLine;
+}
+
+inline bool DrawsLeftEdge(TShape shape)
+{
+    return shape == TShape::FBox || shape == TShape::FLeftLine;
+}
+
+inline bool DrawsRightEdge(TShape shape)
+{
+    return shape == TShape::FBox || shape == TShape::FRightLine;
+}
+
+} // namespace composition_p
