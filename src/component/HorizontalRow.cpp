@@ -1,7 +1,6 @@
 // A detail row across the page: each cell in its column, formatted,
 // coloured and aligned; wrapping cells grow the row, and paginated cells
 // carry on on the next page, each from where it stopped.
-#include "component/ColsTitle.h"
 #include "component/Column.h"
 #include "component/Columns.h"
 #include "component/Composition_p.h"
@@ -13,10 +12,8 @@
 
 #include <algorithm>
 
-using composition_p::DrawsBottomEdge;
 using composition_p::DrawsLeftEdge;
 using composition_p::DrawsRightEdge;
-using composition_p::DrawsTopEdge;
 using composition_p::R;
 using composition_p::RowSample;
 using composition_p::Up;
@@ -185,17 +182,10 @@ void TPageComposer::DrawHorizontalRow()
 
         // A cell stopped at the page bottom: close this page and carry the
         // row on at the top of the next.
+        // The frame's top edge is drawn even under titles on every row: no
+        // title block heads the row's continuation.
         std::fill(cellLines.begin(), cellLines.end(), 0);
-        if (DrawsBottomEdge(frameShape))
-            DrawBodyWideRule(detail.Frame().Pen());
-        DrawBodyWideRule(detail.RowsLine());
-        ChangePage();
+        BreakDetailPage(TTopEdgeWithRowTitles::Drawn);
         continued = true;
-        CurrentY += detail.Top() * PixelsPerMmY;
-        const TColsTitle& colsTitle = report_.ColsTitle();
-        if (colsTitle.Print() && colsTitle.EveryPage() && !colsTitle.EveryRow())
-            DrawColumnTitles();
-        if (DrawsTopEdge(frameShape))
-            DrawBodyWideRule(detail.Frame().Pen());
     }
 }

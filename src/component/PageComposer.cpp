@@ -194,7 +194,6 @@ void TPageComposer::ComposeRows()
     const TRowStore& rows = report_.RowStore();
     std::vector<QString>& cells = report_.CurrentCells();
     const TDetail& detail = report_.Detail();
-    const TColsTitle& colsTitle = report_.ColsTitle();
     for (int r = 0; r < rows.Count(); ++r) {
         const int cellCount = rows.CellCount(r);
         cells.resize(cellCount);
@@ -202,18 +201,8 @@ void TPageComposer::ComposeRows()
             cells[c] = rows.Cell(r, c).toString();
 
         const double h = RowHeight();
-        if (RowOverflowsPage(CurrentY, h, BodyHeight, TopMarginPx)) {
-            if (DrawsBottomEdge(detail.Frame().Shape()))
-                DrawFrameRule();
-            DrawBodyWideRule(detail.RowsLine());
-            ChangePage();
-            CurrentY += detail.Top() * PixelsPerMmY;
-            if (colsTitle.Print() && colsTitle.EveryPage() && !colsTitle.EveryRow() &&
-                detail.Arrange() == TArrange::Horizontal)
-                DrawColumnTitles();
-            if (DrawsTopEdge(detail.Frame().Shape()) && !colsTitle.EveryRow())
-                DrawFrameRule();
-        }
+        if (RowOverflowsPage(CurrentY, h, BodyHeight, TopMarginPx))
+            BreakDetailPage(TTopEdgeWithRowTitles::NotDrawn);
         if (TitlesOnEveryRow()) {
             CurrentY += detail.Rowspace() * PixelsPerMmY;
             DrawColumnTitles();
@@ -339,6 +328,23 @@ void TPageComposer::ChangePage()
     CurrentY = TopMarginPx;
     DrawBands(TBandType::PageHeader);
     PageContentTopPx = CurrentY;
+}
+
+void TPageComposer::BreakDetailPage(TTopEdgeWithRowTitles topEdge)
+{
+    const TDetail& detail = report_.Detail();
+    const TColsTitle& colsTitle = report_.ColsTitle();
+    if (DrawsBottomEdge(detail.Frame().Shape()))
+        DrawFrameRule();
+    DrawBodyWideRule(detail.RowsLine());
+    ChangePage();
+    CurrentY += detail.Top() * PixelsPerMmY;
+    if (colsTitle.Print() && colsTitle.EveryPage() && !colsTitle.EveryRow() &&
+        detail.Arrange() == TArrange::Horizontal)
+        DrawColumnTitles();
+    if (DrawsTopEdge(detail.Frame().Shape()) &&
+        (!colsTitle.EveryRow() || topEdge == TTopEdgeWithRowTitles::Drawn))
+        DrawFrameRule();
 }
 
 void TPageComposer::DrawBands(TBandType bandType)

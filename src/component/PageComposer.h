@@ -93,6 +93,14 @@ public:
     int& PageCount;
 
 private:
+    // Whether a page break inside the detail draws the frame's top edge on
+    // the new page when column titles stand above every row.
+    enum class TTopEdgeWithRowTitles
+    {
+        NotDrawn,
+        Drawn
+    };
+
     void SetUpPreview();
     void SetUpPrinter();
     void ComputeMargins();
@@ -104,6 +112,10 @@ private:
     void ResetCanvas();
     void DrawFrameRule();
     void DrawHorizontalRow();
+    // A page break in the detail: the frame's bottom edge and a row rule
+    // under the last row, the next page, then the detail's top gap, the
+    // column titles when they repeat on every page and the frame's top edge.
+    void BreakDetailPage(TTopEdgeWithRowTitles topEdge);
     bool TitlesOnEveryRow() const;
 
     TVorletReport& report_;

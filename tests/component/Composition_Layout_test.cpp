@@ -428,6 +428,23 @@ TEST_F(CompositionContinuation, PaginatedCellGoesOnAfterFooterAndHeader)
     EXPECT_EQ(FindText(page2, "F2")->At.Y, 520);
 }
 
+TEST_F(CompositionContinuation, ContinuationUnderTitlesOnEveryRowStartsAtTheFramesTopEdge)
+{
+    // Titles above every row: on page 1 the row follows its title block,
+    // and stops after 4 lines. Page 2 gets no title block (titles head rows,
+    // not continuations) but the frame's top edge right under the page
+    // header, at 108, where the cell goes on.
+    Report.ColsTitle().SetEveryRow(true);
+    AddRow({"x", QString(250, u'a')});
+    Preview();
+    ASSERT_EQ(State.PageCount, 2);
+    const auto page2 = Records(1);
+    EXPECT_FALSE(FindText(page2, "A"));
+    const auto lines2 = HorizontalLineYs(page2);
+    EXPECT_EQ(std::count(lines2.begin(), lines2.end(), 108), 1);
+    EXPECT_EQ(CharsFrom(page2, 600).front().At, (TPoint{605, 108 + 25}));
+}
+
 TEST_F(CompositionContinuation, EveryPaginatedCellContinuesFromItsOwnPlace)
 {
     // Both columns paginate, with texts of different lengths; each is drawn
