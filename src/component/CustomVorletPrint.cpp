@@ -43,15 +43,3 @@ void TCustomVorletPrint::ApplyPrinterSetup(TPageSize pageSize, double widthMm, d
         ShowMessage(QStringLiteral("没有默认选择打印机，或默认打印机不可使！"));
     }
 }
-
-void TCustomVorletPrint::RaiseBeforePrint()
-{
-    if (beforePrint_)
-        beforePrint_(*this);
-}
-
-void TCustomVorletPrint::RaiseAfterPrint()
-{
-    if (afterPrint_)
-        afterPrint_(*this);
-}

@@ -43,11 +43,6 @@ public:
     void ApplyPrinterSetup(TPageSize pageSize, double widthMm, double heightMm,
                            TPrinterOrientation orientation);
 
-protected:
-    // Call the handlers when they are assigned.
-    void RaiseBeforePrint();
-    void RaiseAfterPrint();
-
 private:
     std::unique_ptr<TPage> page_;
     TPrinting afterPrint_;
