@@ -2,57 +2,23 @@
 // built-in PDF printer, checked with the poppler tools when installed. The
 // PDF and a PNG of page 1 stay in the build folder (test-output/) for a
 // person to look at.
-#include "component/Band.h"
-#include "component/Bands.h"
+#include "PdfFixture.h"
+
 #include "component/ColsTitle.h"
 #include "component/Column.h"
 #include "component/Columns.h"
 #include "component/Detail.h"
-#include "component/RenderState.h"
 #include "component/ReportOutput.h"
 #include "component/RowStore.h"
-#include "component/VorletReport.h"
-#include "platform/PdfPrinter.h"
-#include "platform/Printer.h"
-#include "platform/TextMetrics.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <gtest/gtest.h>
 
 namespace {
 
-QString RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-class CompositionPdf : public ::testing::Test
+class CompositionPdf : public PdfFixture
 {
 protected:
-    CompositionPdf()
-    {
-        previousMetrics_ = DefaultTextMetrics();
-        SetDefaultTextMetrics(RealTextMetrics());
-        auto printer = std::make_unique<TPdfPrinter>();
-        OutputDir = QStringLiteral(VORLET_BINARY_DIR "/test-output");
-        QDir().mkpath(OutputDir);
-        PdfFile = OutputDir + QStringLiteral("/composition-3pages.pdf");
-        QFile::remove(PdfFile);
-        printer->SetOutputFileName(PdfFile);
-        previousPrinter_ = SetPrinter(std::move(printer));
-    }
-    ~CompositionPdf() override
-    {
-        SetPrinter(std::move(previousPrinter_));
-        SetDefaultTextMetrics(previousMetrics_);
-    }
+    CompositionPdf() : PdfFixture(QStringLiteral("composition-3pages.pdf")) {}
 
     // Nine columns under two group captions, a wrapping remarks column, a
     // money column, group-total lines, and bands with both placeholders.
@@ -74,16 +40,10 @@ protected:
         }
         Report.Columns()[5].Autoreturn().SetEnabled(true);
         Report.Columns()[1].SetColor(clCream);
-        const auto band = [&](TBandType type, const QString& text) {
-            TBand& b = Report.Bands().Add();
-            b.SetBandType(type);
-            b.SetText(text);
-            return &b;
-        };
-        band(TBandType::ReportTitle, u"企业资产统计表"_qs)->Font().SetSize(16);
-        band(TBandType::PageHeader, u"Vorlet 报表"_qs);
-        band(TBandType::PageFooter, u"第|#|页 已打印|recordcount|行"_qs);
-        band(TBandType::DetailFooter, u"共|RECORDCOUNT|行"_qs);
+        AddBand(TBandType::ReportTitle, u"企业资产统计表"_qs).Font().SetSize(16);
+        AddBand(TBandType::PageHeader, u"Vorlet 报表"_qs);
+        AddBand(TBandType::PageFooter, u"第|#|页 已打印|recordcount|行"_qs);
+        AddBand(TBandType::DetailFooter, u"共|RECORDCOUNT|行"_qs);
         int row = 0;
         for (int group = 0; group < 4; ++group) {
             double assets = 0;
@@ -105,15 +65,6 @@ protected:
         }
     }
     void AddRow(std::vector<QString> cells) { Report.RowStore().AddRow(cells); }
-
-    TVorletReport Report;
-    TRenderState State;
-    QString OutputDir;
-    QString PdfFile;
-
-private:
-    std::shared_ptr<const TTextMetrics> previousMetrics_;
-    std::unique_ptr<TPrinter> previousPrinter_;
 };
 
 TEST_F(CompositionPdf, ThreePageReportPrintsAsAPdf)
@@ -124,8 +75,7 @@ TEST_F(CompositionPdf, ThreePageReportPrintsAsAPdf)
     EXPECT_EQ(State.PageCount, 3);
     EXPECT_EQ(State.RecordCount, 48); // 44 rows and 4 totals
 
-    if (QStandardPaths::findExecutable("pdfinfo").isEmpty() ||
-        QStandardPaths::findExecutable("pdftotext").isEmpty())
+    if (!HasPopplerTools())
         GTEST_SKIP() << "poppler-utils not installed";
     EXPECT_TRUE(RunTool("pdfinfo", {PdfFile}).contains(QRegularExpression("Pages:\\s+3\\b")));
     const QString text = RunTool("pdftotext", {"-layout", PdfFile, "-"});
@@ -135,7 +85,7 @@ TEST_F(CompositionPdf, ThreePageReportPrintsAsAPdf)
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
     // The wrapped remark is all there, in pieces over its lines.
     EXPECT_TRUE(text.contains(u"直到全部显示出来为止"_qs) || text.contains(u"为止。"_qs));
-    if (!QStandardPaths::findExecutable("pdftoppm").isEmpty())
+    if (HasTool("pdftoppm"))
         RunTool("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", PdfFile,
                              OutputDir + "/composition-page"});
 }

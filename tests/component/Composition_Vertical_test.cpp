@@ -9,16 +9,12 @@
 // title (14) makes a title column of 19, so a value starts at
 // 100 + 19 + 20 = 139 and its wrapped lines at 100 + 19 = 119.
 #include "CompositionFixture.h"
+#include "PdfFixture.h"
 
 #include "component/VerticalTitleText.h"
-#include "platform/PdfPrinter.h"
 #include "platform/Strings.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <algorithm>
 #include <tuple>
 
@@ -462,45 +458,11 @@ TEST_F(CompositionVerticalPreviewScale, GapsAreInPrinterPixels)
 }
 
 // End to end with real fonts: a vertical report whose long values wrap and
-// break across pages, printed through the PDF printer. The PDF and PNGs of
-// its pages stay in the build folder (test-output/) for a person to look at.
-class CompositionVerticalPdf : public ::testing::Test
+// break across pages, printed through the PDF printer.
+class CompositionVerticalPdf : public PdfFixture
 {
 protected:
-    CompositionVerticalPdf()
-    {
-        previousMetrics_ = DefaultTextMetrics();
-        SetDefaultTextMetrics(RealTextMetrics());
-        auto printer = std::make_unique<TPdfPrinter>();
-        OutputDir = QStringLiteral(VORLET_BINARY_DIR "/test-output");
-        QDir().mkpath(OutputDir);
-        PdfFile = OutputDir + QStringLiteral("/composition-vertical.pdf");
-        QFile::remove(PdfFile);
-        printer->SetOutputFileName(PdfFile);
-        previousPrinter_ = SetPrinter(std::move(printer));
-    }
-    ~CompositionVerticalPdf() override
-    {
-        SetPrinter(std::move(previousPrinter_));
-        SetDefaultTextMetrics(previousMetrics_);
-    }
-
-    static QString RunTool(const QString& program, const QStringList& arguments)
-    {
-        QProcess process;
-        process.start(program, arguments);
-        process.waitForFinished(60000);
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
-
-    TVorletReport Report;
-    TRenderState State;
-    QString OutputDir;
-    QString PdfFile;
-
-private:
-    std::shared_ptr<const TTextMetrics> previousMetrics_;
-    std::unique_ptr<TPrinter> previousPrinter_;
+    CompositionVerticalPdf() : PdfFixture(QStringLiteral("composition-vertical.pdf")) {}
 };
 
 TEST_F(CompositionVerticalPdf, LongValuesWrapAndContinueOnTheNextPage)
@@ -518,16 +480,10 @@ TEST_F(CompositionVerticalPdf, LongValuesWrapAndContinueOnTheNextPage)
         column.Title().SetAlignment(TAlignment::taRightJustify);
     }
     Report.Columns()[1].Title().Text().Add(u"（全称）"_qs);
-    const auto band = [&](TBandType type, const QString& text) -> TBand& {
-        TBand& b = Report.Bands().Add();
-        b.SetBandType(type);
-        b.SetText(text);
-        return b;
-    };
-    band(TBandType::ReportTitle, u"纵向打印演示"_qs).Font().SetSize(16);
-    band(TBandType::PageHeader, u"Vorlet 报表"_qs);
-    band(TBandType::PageFooter, u"第|#|页"_qs);
-    band(TBandType::DetailFooter, u"共|RECORDCOUNT|条"_qs);
+    AddBand(TBandType::ReportTitle, u"纵向打印演示"_qs).Font().SetSize(16);
+    AddBand(TBandType::PageHeader, u"Vorlet 报表"_qs);
+    AddBand(TBandType::PageFooter, u"第|#|页"_qs);
+    AddBand(TBandType::DetailFooter, u"共|RECORDCOUNT|条"_qs);
     const QString remark = u"这是一段很长的备注文字，它在页面主体的右边缘自动换行，"
                            u"续行从标题栏的边缘开始，比第一行向左多出二十个打印机像素。"_qs;
     QString longRemark;
@@ -546,8 +502,7 @@ TEST_F(CompositionVerticalPdf, LongValuesWrapAndContinueOnTheNextPage)
     EXPECT_GE(State.PageCount, 2);
     EXPECT_EQ(State.RecordCount, 24);
 
-    if (QStandardPaths::findExecutable("pdfinfo").isEmpty() ||
-        QStandardPaths::findExecutable("pdftotext").isEmpty())
+    if (!HasPopplerTools())
         GTEST_SKIP() << "poppler-utils not installed";
     EXPECT_TRUE(
         RunTool("pdfinfo", {PdfFile})
@@ -561,7 +516,7 @@ TEST_F(CompositionVerticalPdf, LongValuesWrapAndContinueOnTheNextPage)
     // remark does not repeat it on the next page.
     EXPECT_EQ(text.count(u"序号:"_qs), 24);
     EXPECT_EQ(text.count(u"备注:"_qs), 24);
-    if (!QStandardPaths::findExecutable("pdftoppm").isEmpty())
+    if (HasTool("pdftoppm"))
         RunTool("pdftoppm", {"-png", "-r", "70", PdfFile, OutputDir + "/composition-vertical"});
 }
 
