@@ -10,20 +10,13 @@ TDBGridSource::~TDBGridSource()
 
 void TDBGridSource::SetDBGrid(TDBGrid* grid)
 {
-    if (grid == grid_)
-        return;
-    if (grid_)
-        RemoveFreeNotification(grid_);
-    grid_ = grid;
-    if (grid_)
-        FreeNotification(grid_);
+    Refer(grid_, grid);
 }
 
 void TDBGridSource::Notification(TComponent* component, TOperation operation)
 {
     TReportSource::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == grid_)
-        grid_ = nullptr;
+    Forget(grid_, component, operation);
 }
 
 QStringList TDBGridSource::FieldNames() const

@@ -9,20 +9,13 @@ TListViewSource::~TListViewSource()
 
 void TListViewSource::SetListView(TListView* listView)
 {
-    if (listView == listView_)
-        return;
-    if (listView_)
-        RemoveFreeNotification(listView_);
-    listView_ = listView;
-    if (listView_)
-        FreeNotification(listView_);
+    Refer(listView_, listView);
 }
 
 void TListViewSource::Notification(TComponent* component, TOperation operation)
 {
     TReportSource::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == listView_)
-        listView_ = nullptr;
+    Forget(listView_, component, operation);
 }
 
 QStringList TListViewSource::FieldNames() const

@@ -11,4 +11,24 @@ public:
 
 protected:
     explicit TReportSource(TComponent* owner = nullptr) : TComponent(owner) {}
+
+    // Points reference at control (or at nothing) and hears of the new
+    // control's destruction instead of the old one's.
+    template <class TControl> void Refer(TControl*& reference, TControl* control)
+    {
+        if (control == reference)
+            return;
+        if (reference)
+            RemoveFreeNotification(reference);
+        reference = control;
+        if (reference)
+            FreeNotification(reference);
+    }
+    // Clears reference when its control is the component being removed.
+    template <class TControl>
+    static void Forget(TControl*& reference, const TComponent* component, TOperation operation)
+    {
+        if (operation == TOperation::opRemove && component == reference)
+            reference = nullptr;
+    }
 };

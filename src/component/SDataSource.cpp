@@ -11,20 +11,13 @@ TSDataSource::~TSDataSource()
 
 void TSDataSource::SetDataSource(TDataSource* dataSource)
 {
-    if (dataSource == dataSource_)
-        return;
-    if (dataSource_)
-        RemoveFreeNotification(dataSource_);
-    dataSource_ = dataSource;
-    if (dataSource_)
-        FreeNotification(dataSource_);
+    Refer(dataSource_, dataSource);
 }
 
 void TSDataSource::Notification(TComponent* component, TOperation operation)
 {
     TReportSource::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == dataSource_)
-        dataSource_ = nullptr;
+    Forget(dataSource_, component, operation);
 }
 
 QStringList TSDataSource::FieldNames() const

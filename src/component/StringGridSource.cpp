@@ -9,20 +9,13 @@ TStringGridSource::~TStringGridSource()
 
 void TStringGridSource::SetStringGrid(TStringGrid* stringGrid)
 {
-    if (stringGrid == stringGrid_)
-        return;
-    if (stringGrid_)
-        RemoveFreeNotification(stringGrid_);
-    stringGrid_ = stringGrid;
-    if (stringGrid_)
-        FreeNotification(stringGrid_);
+    Refer(stringGrid_, stringGrid);
 }
 
 void TStringGridSource::Notification(TComponent* component, TOperation operation)
 {
     TReportSource::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == stringGrid_)
-        stringGrid_ = nullptr;
+    Forget(stringGrid_, component, operation);
 }
 
 QStringList TStringGridSource::FieldNames() const
