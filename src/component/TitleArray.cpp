@@ -11,9 +11,10 @@ namespace {
 // The number a field holds after ch is appended to its decimal text.
 int AppendDigit(int value, QChar ch)
 {
-    const QString text = QString::number(value) + ch;
+    // The text is built only for the error: titles may be drawn above every row.
     const auto invalid = [&] {
-        return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        return EConvertError(
+            QStringLiteral("'%1' is not a valid integer value").arg(QString::number(value) + ch));
     };
     if (ch < u'0' || ch > u'9')
         throw invalid();
