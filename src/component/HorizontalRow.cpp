@@ -18,24 +18,6 @@ using composition_p::R;
 using composition_p::RowSample;
 using composition_p::Up;
 
-namespace {
-
-// Where one cell of the row stands across its passes (pages).
-struct TCellProgress
-{
-    // Index of the next character to draw (UTF-16 units).
-    int NextChar = 0;
-    // X offset of the line it resumes on, once it has stopped at a page bottom.
-    double ResumeXOffsetPx = TCellWrap::LineStartPx;
-    // Completely drawn: later passes draw only the column's background.
-    bool Done = false;
-    // The cell could not place a character on a fresh page: pagination would
-    // never progress, so the rest runs past the page bottom instead.
-    bool PaginationGivenUp = false;
-};
-
-} // namespace
-
 void TPageComposer::DrawHorizontalRow()
 {
     const TDetail& detail = report_.Detail();
@@ -52,9 +34,11 @@ void TPageComposer::DrawHorizontalRow()
     const TShape frameShape = detail.Frame().Shape();
     const double pageBottomPx = BodyHeight + TopMarginPx;
 
-    std::vector<TCellProgress> progress(cellCount);
+    std::vector<TCellProgress>& progress = cellProgress_;
+    progress.assign(cellCount, TCellProgress{});
     // Text lines each column holds on the current page of the row.
-    std::vector<int> cellLines(columnCount, 0);
+    std::vector<int>& cellLines = cellLines_;
+    cellLines.assign(columnCount, 0);
     bool continued = false;
 
     for (;;) {

@@ -118,6 +118,21 @@ private:
     void BreakDetailPage(TTopEdgeWithRowTitles topEdge);
     bool TitlesOnEveryRow() const;
 
+    // Where one cell of a horizontal row stands across its passes (pages).
+    struct TCellProgress
+    {
+        // Index of the next character to draw (UTF-16 units).
+        int NextChar = 0;
+        // X offset of the line it resumes on, once it has stopped at a page
+        // bottom.
+        double ResumeXOffsetPx = TCellWrap::LineStartPx;
+        // Completely drawn: later passes draw only the column's background.
+        bool Done = false;
+        // The cell could not place a character on a fresh page: pagination
+        // would never progress, so the rest runs past the page bottom instead.
+        bool PaginationGivenUp = false;
+    };
+
     TVorletReport& report_;
     TRenderState& state_;
     TRenderTarget target_;
@@ -132,6 +147,11 @@ private:
     TCellWrap wrap_;
     int wrapColumnWidthPx_ = 0;
     TAlignment wrapAlignment_ = TAlignment::taLeftJustify;
+    // The horizontal row being drawn: each cell's progress and the text
+    // lines each column holds on the current page. Kept from row to row so
+    // that drawing a row allocates nothing.
+    std::vector<TCellProgress> cellProgress_;
+    std::vector<int> cellLines_;
 };
 
 // The vertical arrangement of a row: one title-value line per cell.
