@@ -40,6 +40,18 @@ void PutSigned(std::vector<std::uint8_t>& out, std::int32_t value)
     PutUnsigned(out, (std::uint32_t(value) << 1) ^ std::uint32_t(value >> 31));
 }
 
+// Sizes and offsets are stored as differences, wrapped to 32 bits so that
+// coordinates far apart (an overflow otherwise) still come back as recorded.
+std::int32_t Difference(std::int32_t to, std::int32_t from)
+{
+    return std::int32_t(std::uint32_t(to) - std::uint32_t(from));
+}
+
+std::int32_t Offset(std::int32_t from, std::int32_t difference)
+{
+    return std::int32_t(std::uint32_t(from) + std::uint32_t(difference));
+}
+
 class TReader
 {
 public:
@@ -105,19 +117,19 @@ void Decode(const std::vector<std::uint8_t>& bytes, const std::u16string& text, 
         case TOp::FillRect:
             r.Rect.Left = in.Signed();
             r.Rect.Top = in.Signed();
-            r.Rect.Right = r.Rect.Left + in.Signed();
-            r.Rect.Bottom = r.Rect.Top + in.Signed();
+            r.Rect.Right = Offset(r.Rect.Left, in.Signed());
+            r.Rect.Bottom = Offset(r.Rect.Top, in.Signed());
             if (r.Op == TOp::TextRect) {
-                r.At.X = r.Rect.Left + in.Signed();
-                r.At.Y = r.Rect.Top + in.Signed();
+                r.At.X = Offset(r.Rect.Left, in.Signed());
+                r.At.Y = Offset(r.Rect.Top, in.Signed());
                 recordText = takeText(in.Unsigned());
             }
             break;
         case TOp::Polyline:
             r.Rect.Left = in.Signed();
             r.Rect.Top = in.Signed();
-            r.Rect.Right = r.Rect.Left + in.Signed();
-            r.Rect.Bottom = r.Rect.Top + in.Signed();
+            r.Rect.Right = Offset(r.Rect.Left, in.Signed());
+            r.Rect.Bottom = Offset(r.Rect.Top, in.Signed());
             break;
         }
         visit(r, recordText);
@@ -212,10 +224,10 @@ void TMetafile::AddTextRect(const TRect& rect, TPoint at, QStringView text)
     out.push_back(std::uint8_t(TOp::TextRect));
     PutSigned(out, rect.Left);
     PutSigned(out, rect.Top);
-    PutSigned(out, rect.Right - rect.Left);
-    PutSigned(out, rect.Bottom - rect.Top);
-    PutSigned(out, at.X - rect.Left);
-    PutSigned(out, at.Y - rect.Top);
+    PutSigned(out, Difference(rect.Right, rect.Left));
+    PutSigned(out, Difference(rect.Bottom, rect.Top));
+    PutSigned(out, Difference(at.X, rect.Left));
+    PutSigned(out, Difference(at.Y, rect.Top));
     PutUnsigned(out, std::uint32_t(text.size()));
     d_->text.append(reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size()));
 }
@@ -226,8 +238,8 @@ void TMetafile::AddFillRect(const TRect& rect)
     out.push_back(std::uint8_t(TOp::FillRect));
     PutSigned(out, rect.Left);
     PutSigned(out, rect.Top);
-    PutSigned(out, rect.Right - rect.Left);
-    PutSigned(out, rect.Bottom - rect.Top);
+    PutSigned(out, Difference(rect.Right, rect.Left));
+    PutSigned(out, Difference(rect.Bottom, rect.Top));
 }
 
 void TMetafile::AddPolyline(TPoint a, TPoint b)
@@ -236,8 +248,8 @@ void TMetafile::AddPolyline(TPoint a, TPoint b)
     out.push_back(std::uint8_t(TOp::Polyline));
     PutSigned(out, a.X);
     PutSigned(out, a.Y);
-    PutSigned(out, b.X - a.X);
-    PutSigned(out, b.Y - a.Y);
+    PutSigned(out, Difference(b.X, a.X));
+    PutSigned(out, Difference(b.Y, a.Y));
 }
 
 void TMetafile::Clear()
