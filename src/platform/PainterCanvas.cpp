@@ -106,8 +106,7 @@ std::optional<QPen> ToQPen(const TPen& pen)
     else if (pen.Mode() == TPenMode::pmWhite)
         color = Qt::white;
     QPen result(color);
-    // Widths are device pixels; 0 draws as 1 (a PDF hairline would vanish on
-    // high-resolution printers).
+    // Widths are device pixels; 0 draws as 1.
     result.setWidth(pen.Width() > 1 ? pen.Width() : 1);
     result.setCosmetic(pen.Width() <= 1);
     // One-pixel lines stop short of their end point; wider ones get round
@@ -461,6 +460,12 @@ void TPainterCanvas::Polyline(TPoint a, TPoint b)
     if (!d_->linePenSource || !(*d_->linePenSource == Pen())) {
         d_->linePenSource = Pen();
         d_->linePen = ToQPen(Pen());
+        // In a PDF a one-pixel line is a hairline: viewers draw it one screen
+        // pixel wide at any zoom (1/600 inch would fade out or vanish on
+        // screen), and a 600-dpi printer prints it one dot wide as before.
+        if (d_->linePen && Pen().Width() <= 1 &&
+            d_->painter->paintEngine()->type() == QPaintEngine::Pdf)
+            d_->linePen->setWidth(0);
         ++d_->linePenGeneration;
     }
     if (!d_->linePen)

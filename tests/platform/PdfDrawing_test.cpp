@@ -108,7 +108,8 @@ public:
     void Line(const TPen& pen, TPoint a, TPoint b) override
     {
         QPen qpen(ToQColor(pen.Color()));
-        qpen.setWidth(pen.Width() > 1 ? pen.Width() : 1);
+        // A one-pixel line in a PDF is a hairline.
+        qpen.setWidth(pen.Width() > 1 ? pen.Width() : 0);
         qpen.setCosmetic(pen.Width() <= 1);
         qpen.setCapStyle(pen.Width() <= 1 ? Qt::FlatCap : Qt::RoundCap);
         qpen.setStyle(pen.Style() == TPenStyle::psDash ? Qt::DashLine : Qt::SolidLine);
