@@ -155,24 +155,36 @@ double TextBytes(const TRowStore& store)
     return chars * 2;
 }
 
+// The report of BuildReport reading the table of rows rows through a data
+// grid, as the demonstration's reports do.
+struct TLoadSetup
+{
+    explicit TLoadSetup(int rows)
+    {
+        EnsureDatabase(rows);
+        connection.SetDatabaseName(DatabasePath(rows));
+        query.SetConnection(&connection);
+        query.SetSQL(QStringLiteral("SELECT %1 FROM 维修企业档案").arg(Fields));
+        dataSource.SetDataSet(&query);
+        grid.SetDataSource(&dataSource);
+        source.SetDBGrid(&grid);
+        report.SetReportSource(&source);
+        BuildReport(report);
+    }
+    TSqlConnection connection;
+    TSqlQuery query;
+    TDataSource dataSource;
+    TDBGrid grid;
+    TDBGridSource source;
+    TVorletReport report;
+};
+
 void BM_LoadData(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
-    EnsureDatabase(rows);
-    TSqlConnection connection;
-    connection.SetDatabaseName(DatabasePath(rows));
-    TSqlQuery query;
-    query.SetConnection(&connection);
-    query.SetSQL(QStringLiteral("SELECT %1 FROM 维修企业档案").arg(Fields));
-    TDataSource dataSource;
-    dataSource.SetDataSet(&query);
-    TDBGrid grid;
-    grid.SetDataSource(&dataSource);
-    TDBGridSource source;
-    source.SetDBGrid(&grid);
-    TVorletReport report;
-    report.SetReportSource(&source);
-    BuildReport(report);
+    TLoadSetup setup(rows);
+    TSqlQuery& query = setup.query;
+    TVorletReport& report = setup.report;
     double best = 1e300;
     for (auto _ : state) {
         const double start = CpuSeconds();
@@ -221,21 +233,9 @@ void BM_DataSetWalk(benchmark::State& state)
 void BM_LoadDataAgain(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
-    EnsureDatabase(rows);
-    TSqlConnection connection;
-    connection.SetDatabaseName(DatabasePath(rows));
-    TSqlQuery query;
-    query.SetConnection(&connection);
-    query.SetSQL(QStringLiteral("SELECT %1 FROM 维修企业档案").arg(Fields));
-    TDataSource dataSource;
-    dataSource.SetDataSet(&query);
-    TDBGrid grid;
-    grid.SetDataSource(&dataSource);
-    TDBGridSource source;
-    source.SetDBGrid(&grid);
-    TVorletReport report;
-    report.SetReportSource(&source);
-    BuildReport(report);
+    TLoadSetup setup(rows);
+    TSqlQuery& query = setup.query;
+    TVorletReport& report = setup.report;
     query.Open();
     report.LoadData();
     for (auto _ : state)
