@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -37,6 +38,14 @@ struct TPainterCanvas::TTextJob
     QString Text;
     std::optional<QRect> Clip;
     QRectF Bounds; // holds every pixel the text can touch
+};
+
+// A line to draw, in the pen it was given.
+struct TPainterCanvas::TLineJob
+{
+    QPen Pen;
+    QLine Line;
+    QRectF Bounds; // holds every pixel the line can touch
 };
 
 struct TPainterCanvas::TFillJob
@@ -69,11 +78,11 @@ struct TPainterCanvas::TState
     QPen textPen;
     TTextPenBase textPenBase = TTextPenBase::Plain;
     int textPenLineGeneration = -1;
-    // Fills and texts not drawn yet (TDrawOrder::FillsFirst): the fills go
-    // first, then the texts.
+    // Fills, texts and lines not drawn yet (TDrawOrder::FillsFirst): the
+    // fills go first, then the texts and lines in their order.
     TDrawOrder order = TDrawOrder::AsCalled;
     std::vector<TFillJob> fills;
-    std::vector<TTextJob> texts;
+    std::vector<std::variant<TTextJob, TLineJob>> marks;
 
     bool Ready() const { return painter && painter->isActive(); }
     bool Deferring() const
@@ -260,6 +269,25 @@ std::optional<QRectF> TextBounds(const QPainter& painter, TFontTable& table, con
     return ink->translated(x, y).adjusted(-margin, -margin, margin, margin);
 }
 
+// Where a line from a to b in pen can touch pixels; nullopt where that is
+// not known beforehand.
+std::optional<QRectF> LineBounds(const QPainter& painter, const QPen& pen, QPoint a, QPoint b)
+{
+    const std::optional<double> pixel = DevicePixel(painter);
+    if (!pixel)
+        return std::nullopt;
+    // A one-pixel line (the only cosmetic pen here) runs along pixel edges:
+    // a renderer may draw it in the pixels on either side, and a PDF
+    // hairline includes its end point's pixel; but it never reaches the
+    // pixel after that, where the next row's background starts. Wider lines
+    // reach half their width each way (round ends too), antialiased a pixel
+    // further.
+    const double reach = (pen.isCosmetic() ? 0.0 : pen.widthF() / 2) + *pixel;
+    return QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                  QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+        .adjusted(-reach, -reach, reach, reach);
+}
+
 // True when text drawn from (x, y) stays inside rect, so that clipping to
 // rect would change nothing: most cell texts fit, and a clip costs a
 // document page more than the text.
@@ -343,6 +371,17 @@ void TPainterCanvas::DrawTextJob(const TTextJob& job)
     p.restore();
 }
 
+void TPainterCanvas::DrawLineJob(const TLineJob& job)
+{
+    QPainter& p = *d_->painter;
+    SetHint(p, QPainter::Antialiasing, false);
+    if (p.pen() != job.Pen) {
+        DropFillBrush(p);
+        p.setPen(job.Pen);
+    }
+    p.drawLine(job.Line);
+}
+
 void TPainterCanvas::DrawFill(const QRect& rect, const QBrush& brush)
 {
     QPainter& p = *d_->painter;
@@ -365,9 +404,13 @@ void TPainterCanvas::Flush()
     for (const TFillJob& fill : d_->fills)
         DrawFill(fill.Rect, fill.Brush);
     d_->fills.clear();
-    for (const TTextJob& text : d_->texts)
-        DrawTextJob(text);
-    d_->texts.clear();
+    for (const auto& mark : d_->marks) {
+        if (const TTextJob* text = std::get_if<TTextJob>(&mark))
+            DrawTextJob(*text);
+        else
+            DrawLineJob(std::get<TLineJob>(mark));
+    }
+    d_->marks.clear();
 }
 
 TPainterCanvas::TTextJob TPainterCanvas::TextJob(const TFontTable& table, int x, int y,
@@ -388,10 +431,33 @@ void TPainterCanvas::AddText(TTextJob job)
         DrawTextJob(job);
         return;
     }
-    d_->texts.push_back(std::move(job));
-    // Each fill is checked against every waiting text.
-    constexpr std::size_t maxWaitingTexts = 256;
-    if (d_->texts.size() >= maxWaitingTexts)
+    d_->marks.emplace_back(std::move(job));
+    FlushIfCrowded();
+}
+
+void TPainterCanvas::AddLine(TLineJob job)
+{
+    if (!d_->Deferring()) {
+        DrawLineJob(job);
+        return;
+    }
+    const std::optional<QRectF> bounds =
+        LineBounds(*d_->painter, job.Pen, job.Line.p1(), job.Line.p2());
+    if (!bounds) {
+        // A later fill may not go ahead of a line whose reach is unknown.
+        Flush();
+        DrawLineJob(job);
+        return;
+    }
+    job.Bounds = *bounds;
+    d_->marks.emplace_back(std::move(job));
+    FlushIfCrowded();
+}
+
+void TPainterCanvas::FlushIfCrowded()
+{
+    constexpr std::size_t maxWaitingMarks = 256;
+    if (d_->marks.size() >= maxWaitingMarks)
         Flush();
 }
 
@@ -442,10 +508,13 @@ void TPainterCanvas::FillRect(const TRect& rect)
         DrawFill(area, d_->fillBrush);
         return;
     }
-    // The fill goes ahead of the waiting texts unless it would cover one.
+    // The fill goes ahead of the waiting texts and lines unless it would
+    // cover one.
     const QRectF covered(area);
-    for (const TTextJob& text : d_->texts) {
-        if (text.Bounds.intersects(covered)) {
+    for (const auto& mark : d_->marks) {
+        const QRectF& bounds =
+            std::visit([](const auto& job) -> const QRectF& { return job.Bounds; }, mark);
+        if (bounds.intersects(covered)) {
             Flush();
             break;
         }
@@ -470,15 +539,7 @@ void TPainterCanvas::Polyline(TPoint a, TPoint b)
     }
     if (!d_->linePen)
         return;
-    // Lines keep their place among fills and texts.
-    Flush();
-    QPainter& p = *d_->painter;
-    SetHint(p, QPainter::Antialiasing, false);
-    if (p.pen() != *d_->linePen) {
-        DropFillBrush(p);
-        p.setPen(*d_->linePen);
-    }
-    p.drawLine(QPoint(a.X, a.Y), QPoint(b.X, b.Y));
+    AddLine({*d_->linePen, QLine(QPoint(a.X, a.Y), QPoint(b.X, b.Y)), QRectF()});
 }
 
 void TPainterCanvas::Draw(int x, int y, const TMetafile& picture)

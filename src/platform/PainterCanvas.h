@@ -23,9 +23,12 @@ enum class TDrawOrder
     // Everything is drawn when called.
     AsCalled,
     // On painters that write a document (PDF, printers): a fill is drawn
-    // ahead of the earlier texts it does not touch. Texts wait until a fill
-    // touches one, a line or a text of unknown reach comes, or Flush() or
-    // End(). The page looks the same; the document changes pens far less often.
+    // ahead of the earlier texts and lines it does not touch. Texts and
+    // lines wait, in their order, until a fill touches one, a text or line
+    // of unknown reach comes, or Flush() or End(). The page looks the same
+    // at its resolution; the document changes pens far less often, and a
+    // rule stays on top of the background that starts a pixel beside it
+    // when a viewer draws both into the same coarser screen pixel.
     FillsFirst
 };
 
@@ -61,6 +64,7 @@ public:
 
 private:
     struct TTextJob;
+    struct TLineJob;
     struct TFillJob;
 
     // The measuring table of the canvas font.
@@ -71,9 +75,14 @@ private:
     // canvas font: unclipped, its Bounds not set yet.
     TTextJob TextJob(const TFontTable& table, int x, int y, const QString& text) const;
     void DrawTextJob(const TTextJob& job);
+    void DrawLineJob(const TLineJob& job);
     void DrawFill(const QRect& rect, const QBrush& brush);
     // Draws job, or keeps it waiting.
     void AddText(TTextJob job);
+    void AddLine(TLineJob job);
+    // Draws what waits once too much does (each fill is checked against
+    // everything waiting).
+    void FlushIfCrowded();
 
     struct TState;
     std::unique_ptr<TState> d_;

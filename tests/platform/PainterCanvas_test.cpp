@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <gtest/gtest.h>
 
 namespace {
@@ -372,6 +373,94 @@ TEST(PainterCanvas, RecordedPageRendersLikeDirectDrawing)
     page.SetSize(80, 50);
     const QImage played = RenderPageImage(page, 1.0).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(played, direct);
+}
+
+// A picture records drawing the way a document does, so a canvas on it may
+// draw fills ahead of earlier texts and lines; played back at the size it
+// was drawn, the picture must look as if drawn in call order.
+QImage PlayPicture(const QPicture& picture, int width, int height, double scale = 1)
+{
+    QImage image = WhiteImage(width, height);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    painter.drawPicture(0, 0, picture);
+    return image;
+}
+
+TPen OnePixelPen(TColor color, int width = 1)
+{
+    TPen pen;
+    pen.SetColor(color);
+    pen.SetWidth(width);
+    return pen;
+}
+
+TEST(PainterCanvas, FillsFirstDrawsWhatOverlapsInCallOrder)
+{
+    // Fills over lines and lines over fills, crossing lines, texts after a
+    // Flush(), each overlapping what came before.
+    const auto scene = [](TCanvas& canvas, TPainterCanvas& painterCanvas) {
+        canvas.SetPen(OnePixelPen(clRed));
+        canvas.Polyline({0, 10}, {100, 10});
+        canvas.SetBrushColor(clBlue);
+        canvas.FillRect({20, 5, 40, 15});
+        canvas.SetBrushColor(clGreen);
+        canvas.FillRect({50, 20, 70, 40});
+        canvas.SetPen(OnePixelPen(clBlack, 3));
+        canvas.Polyline({60, 0}, {60, 100});
+        canvas.SetPen(OnePixelPen(clRed));
+        canvas.Polyline({0, 50}, {100, 50});
+        canvas.SetPen(OnePixelPen(clBlue));
+        canvas.Polyline({45, 0}, {45, 100});
+        canvas.Polyline({0, 80}, {100, 80});
+        painterCanvas.Flush();
+        canvas.SetBrushColor(clYellow);
+        canvas.FillRect({0, 78, 100, 90});
+        canvas.SetPen(OnePixelPen(clBlack));
+        canvas.Polyline({90, 0}, {90, 100});
+    };
+    QImage direct = WhiteImage();
+    {
+        TPainterCanvas canvas(direct);
+        scene(canvas, canvas);
+    }
+    QPicture picture;
+    {
+        TPainterCanvas canvas(picture, 96);
+        canvas.SetDrawOrder(TDrawOrder::FillsFirst);
+        scene(canvas, canvas);
+    }
+    EXPECT_EQ(PlayPicture(picture, 100, 100), direct);
+}
+
+// Report rows: a one-pixel rule, then the next row's background starting a
+// pixel below it. Shown at a fifth of the size, a rule and the background
+// below it share screen pixels; the rule must stay on top.
+TEST(PainterCanvas, FillsFirstKeepsRulesOverTheBackgroundsBelowThem)
+{
+    constexpr int rules = 10, rowHeightPx = 9;
+    QPicture picture;
+    {
+        TPainterCanvas canvas(picture, 96);
+        canvas.SetDrawOrder(TDrawOrder::FillsFirst);
+        canvas.SetPen(OnePixelPen(clBlack));
+        canvas.SetBrushColor(clCream);
+        for (int i = 0; i < rules; ++i) {
+            const int y = 5 + i * rowHeightPx;
+            canvas.Polyline({0, y}, {100, y});
+            canvas.FillRect({0, y + 1, 100, y + rowHeightPx});
+        }
+    }
+    const QImage small = PlayPicture(picture, 20, 20, 0.2);
+    for (int i = 0; i < rules; ++i) {
+        SCOPED_TRACE(i);
+        // The rule's pixel row, or the one beside it where it rounds the other way.
+        const int row = (5 + i * rowHeightPx) / 5;
+        bool dark = false;
+        for (int y = std::max(row - 1, 0); y <= row + 1; ++y)
+            dark = dark || IsDark(small.pixel(10, y));
+        EXPECT_TRUE(dark);
+    }
 }
 
 TEST(PageImage, ScaledImageHasScaledSizeAndContent)

@@ -1,7 +1,16 @@
 // What the PDF printer (and pages written to PDF) look like: a page of cells,
 // texts and rules drawn through the canvas must render, pixel for pixel,
-// like the same drawing done straight on a QPdfWriter with QPainter calls in
-// the order they were made. Rendered with poppler's pdftoppm when installed.
+// like the same drawing done straight on a QPdfWriter with QPainter calls.
+// Rendered with poppler's pdftoppm when installed.
+//
+// At the PDF's own 600 dpi the calls must look as if drawn in the order they
+// were made. The printer draws a background ahead of the earlier texts and
+// rules it does not touch, which changes nothing there; but a viewer at
+// screen resolution puts a rule and the background starting a printer pixel
+// below it into the same screen pixel, and there the rule is meant to be on
+// top. So on screen the printer's page is compared with the drawing done in
+// that order: the backgrounds of a run of table rows first, then their
+// texts and rules.
 #include "platform/FontMapping.h"
 #include "platform/Metafile.h"
 #include "platform/MetafileCanvas.h"
@@ -34,6 +43,9 @@ public:
     virtual void Fill(const TRect& rect, TColor brush) = 0;
     virtual void Cell(const TRect& rect, TColor brush, const TFont& font, int x, int y,
                       const QString& text) = 0;
+    // The text of a cell, clipped to it, without its background.
+    virtual void CellText(const TRect& rect, const TFont& font, int x, int y,
+                          const QString& text) = 0;
     virtual void Text(const TFont& font, int x, int y, const QString& text) = 0;
     virtual void Line(const TPen& pen, TPoint a, TPoint b) = 0;
     virtual void NextPage() = 0;
@@ -58,6 +70,10 @@ public:
         canvas_->SetBrushColor(brush);
         canvas_->SetFont(font);
         canvas_->TextRect(rect, x, y, text);
+    }
+    void CellText(const TRect& rect, const TFont& font, int x, int y, const QString& text) override
+    {
+        Cell(rect, clNone, font, x, y, text);
     }
     void Text(const TFont& font, int x, int y, const QString& text) override
     {
@@ -91,6 +107,10 @@ public:
               const QString& text) override
     {
         Fill(rect, brush);
+        CellText(rect, font, x, y, text);
+    }
+    void CellText(const TRect& rect, const TFont& font, int x, int y, const QString& text) override
+    {
         painter_.save();
         painter_.setClipRect(ToQRect(rect));
         Text(font, x, y, text);
@@ -148,19 +168,38 @@ TPen Pen(TColor color, int width, TPenStyle style = TPenStyle::psSolid)
     return pen;
 }
 
-// A table of coloured cells in two fonts and colours, ruled after each row,
-// whose texts fit or run over: into the next cell (which hides it) or past
-// the table's edge (where only clipping does); texts that later fills partly
-// cover; a fill over part of an earlier rule; a second page.
-void DrawScene(TSceneTarget& target)
+enum class TSceneOrder
+{
+    AsCalled,
+    // Each run of table rows that no wide rule ends: first every cell
+    // background, then the texts and rules in their order. A wide rule
+    // reaches into the next row's backgrounds, which stay after it.
+    BackgroundsUnderRules
+};
+
+// A table of coloured cells in two fonts and colours, ruled after each row
+// (one-pixel rules that the next row's backgrounds start a pixel below, and
+// wide ones that they overlap), whose texts fit or run over: into the next
+// cell (which hides it) or past the table's edge (where only clipping does);
+// texts that later fills partly cover; a fill over part of an earlier rule;
+// a rule that ends the page; a second page.
+void DrawScene(TSceneTarget& target, TSceneOrder order = TSceneOrder::AsCalled)
 {
     const TFont song = Font("宋体", clBlack);
     const TFont red = Font("MS Sans Serif", clRed);
     target.Text(Font("宋体", clNavy, TFontStyles(TFontStyle::fsUnderline)), 600, 300,
                 u"企业资产统计表"_qs);
     const int lefts[] = {600, 1000, 1900, 2600, 3200};
-    const int top = 600, rowHeight = 140;
-    for (int row = 0; row < 8; ++row) {
+    const int top = 600, rowHeight = 140, rows = 8;
+    const auto wideRule = [](int row) { return row % 3 == 2; };
+    const auto cell = [&](int row, int col) {
+        const int y = top + row * rowHeight;
+        return TRect{lefts[col] + 1, y + 1, lefts[col + 1], y + rowHeight};
+    };
+    const auto brush = [](int row, int col) {
+        return col == 1 ? clSkyBlue : row % 2 ? clCream : clWhite;
+    };
+    const auto drawRow = [&](int row, bool withBackgrounds) {
         const int y = top + row * rowHeight;
         const QString texts[] = {
             QString::number(row + 1),
@@ -168,15 +207,33 @@ void DrawScene(TSceneTarget& target)
             u"北京市海淀区%1号"_qs.arg(row),
             row % 4 == 1 ? u"￥1234567890123.50"_qs : u"￥%1.50"_qs.arg(1000 + row * 37)};
         for (int col = 0; col < 4; ++col) {
-            const TRect cell{lefts[col] + 1, y + 1, lefts[col + 1], y + rowHeight};
-            const TColor brush = col == 1 ? clSkyBlue : row % 2 ? clCream : clWhite;
             const TFont& font = col == 3 ? red : song;
-            target.Cell(cell, brush, font, lefts[col] + 30, y + 30, texts[col]);
+            if (withBackgrounds)
+                target.Cell(cell(row, col), brush(row, col), font, lefts[col] + 30, y + 30,
+                            texts[col]);
+            else
+                target.CellText(cell(row, col), font, lefts[col] + 30, y + 30, texts[col]);
         }
         for (const int x : lefts)
             target.Line(Pen(clBlack, 1), {x, y}, {x, y + rowHeight});
-        target.Line(row % 3 == 2 ? Pen(clMaroon, 5, TPenStyle::psDash) : Pen(clBlack, 1),
+        target.Line(wideRule(row) ? Pen(clMaroon, 5, TPenStyle::psDash) : Pen(clBlack, 1),
                     {lefts[0], y + rowHeight}, {lefts[4], y + rowHeight});
+    };
+    if (order == TSceneOrder::AsCalled) {
+        for (int row = 0; row < rows; ++row)
+            drawRow(row, true);
+    } else {
+        for (int first = 0; first < rows;) {
+            int last = first;
+            while (last + 1 < rows && !wideRule(last))
+                ++last;
+            for (int row = first; row <= last; ++row)
+                for (int col = 0; col < 4; ++col)
+                    target.Fill(cell(row, col), brush(row, col));
+            for (int row = first; row <= last; ++row)
+                drawRow(row, false);
+            first = last + 1;
+        }
     }
     target.Text(song, 600, 1900, u"这一行字的后半截会被后面的填充盖住"_qs);
     target.Fill({1200, 1880, 2000, 2000}, clLime);
@@ -184,6 +241,8 @@ void DrawScene(TSceneTarget& target)
                 u"Slanted, under a fill"_qs);
     target.Fill({2500, 1890, 2800, 1990}, clFuchsia);
     target.Fill({2000, 1000, 2400, 1200}, clYellow);
+    // The last drawing of the page is a rule, which must not move to page two.
+    target.Line(Pen(clNavy, 1), {600, 2100}, {3200, 2100});
     target.NextPage();
     target.Cell({600, 600, 1400, 740}, clAqua, red, 630, 630,
                 u"Page two, a text much wider than its cell"_qs);
@@ -195,16 +254,30 @@ QString Poppler(const char* tool)
     return QStandardPaths::findExecutable(QString::fromLatin1(tool));
 }
 
-// Page page of pdf rendered at dpi.
-QImage RenderPdfPage(const QString& pdf, int page, int dpi)
+// Page page of pdf rendered at dpi; only its top-left part of crop pixels
+// when given.
+QImage RenderPdfPage(const QString& pdf, int page, int dpi, QSize crop = QSize())
 {
     const QString prefix = pdf + QStringLiteral("-%1-%2").arg(page).arg(dpi);
+    QStringList arguments{"-png", "-singlefile",         "-r", QString::number(dpi),
+                          "-f",   QString::number(page), "-l", QString::number(page)};
+    if (crop.isValid())
+        arguments << "-W" << QString::number(crop.width()) << "-H"
+                  << QString::number(crop.height());
     QProcess process;
-    process.start(Poppler("pdftoppm"),
-                  {"-png", "-singlefile", "-r", QString::number(dpi), "-f", QString::number(page),
-                   "-l", QString::number(page), pdf, prefix});
+    process.start(Poppler("pdftoppm"), arguments << pdf << prefix);
     process.waitForFinished(60000);
     return QImage(prefix + ".png");
+}
+
+void DrawReference(const QString& fileName, TSceneOrder order)
+{
+    QPdfWriter writer(fileName);
+    writer.setResolution(Dpi);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    QPainter painter(&writer);
+    TPainterTarget target(writer, painter);
+    DrawScene(target, order);
 }
 
 class PdfDrawing : public ::testing::Test
@@ -219,14 +292,8 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         previousMetrics_ = DefaultTextMetrics();
         SetDefaultTextMetrics(RealTextMetrics());
-        Reference = dir_.filePath("reference.pdf");
-        QPdfWriter writer(Reference);
-        writer.setResolution(Dpi);
-        writer.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        QPainter painter(&writer);
-        TPainterTarget target(writer, painter);
-        DrawScene(target);
+        DrawReference(File("as-called.pdf"), TSceneOrder::AsCalled);
+        DrawReference(File("backgrounds-under-rules.pdf"), TSceneOrder::BackgroundsUnderRules);
     }
     void TearDown() override
     {
@@ -235,19 +302,33 @@ protected:
     }
     QString File(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
 
-    void ExpectLooksLikeReference(const QString& pdf) const
+    // pdf looks like the scene drawn as called at 600 dpi, and at screen
+    // resolutions like the scene drawn in screenOrder.
+    void ExpectLooksLikeReference(const QString& pdf, TSceneOrder screenOrder) const
     {
+        const QString onScreen = File(
+            screenOrder == TSceneOrder::AsCalled ? "as-called.pdf" : "backgrounds-under-rules.pdf");
+        struct TRendering
+        {
+            int Dpi;
+            QString Reference;
+            QSize Crop; // the part of the page the scene draws on
+        };
+        const TRendering renderings[] = {
+            {Dpi, File("as-called.pdf"), QSize(3600, 2400)},
+            {72, onScreen, QSize()},
+            {200, onScreen, QSize()},
+        };
         for (const int page : {1, 2}) {
-            for (const int dpi : {72, 200}) {
-                SCOPED_TRACE(QStringLiteral("page %1 at %2 dpi").arg(page).arg(dpi).toStdString());
-                const QImage expected = RenderPdfPage(Reference, page, dpi);
+            for (const TRendering& r : renderings) {
+                SCOPED_TRACE(
+                    QStringLiteral("page %1 at %2 dpi").arg(page).arg(r.Dpi).toStdString());
+                const QImage expected = RenderPdfPage(r.Reference, page, r.Dpi, r.Crop);
                 ASSERT_FALSE(expected.isNull());
-                EXPECT_TRUE(RenderPdfPage(pdf, page, dpi) == expected);
+                EXPECT_TRUE(RenderPdfPage(pdf, page, r.Dpi, r.Crop) == expected);
             }
         }
     }
-
-    QString Reference;
 
 private:
     QTemporaryDir dir_;
@@ -265,7 +346,43 @@ TEST_F(PdfDrawing, PrinterPagesLookLikeTheDrawingDoneDirectly)
     });
     DrawScene(target);
     printer.EndDoc();
-    ExpectLooksLikeReference(printer.OutputFileName());
+    ExpectLooksLikeReference(printer.OutputFileName(), TSceneOrder::BackgroundsUnderRules);
+}
+
+// Rows of a report at 72 dpi: each one-pixel rule is followed by the next
+// row's background starting a printer pixel below it. 45 printer pixels are
+// 5.4 screen pixels, so the rule and the background's top edge often fall
+// into one screen pixel; the rule, a hairline one screen pixel wide, must
+// still show there in full.
+TEST_F(PdfDrawing, RulesStayVisibleOverTheBackgroundsBelowThemOnScreen)
+{
+    constexpr int rules = 20, top = 600, rowHeightPx = 45, left = 600, right = 3600;
+    TPdfPrinter printer;
+    printer.SetOutputFileName(File("rules.pdf"));
+    printer.BeginDoc();
+    TCanvas& canvas = printer.Canvas();
+    canvas.SetPen(Pen(clBlack, 1));
+    canvas.SetBrushColor(clCream);
+    for (int i = 0; i < rules; ++i) {
+        const int y = top + i * rowHeightPx;
+        canvas.Polyline({left, y}, {right, y});
+        canvas.FillRect({left, y + 1, right, y + rowHeightPx});
+    }
+    printer.EndDoc();
+    constexpr int screenDpi = 72;
+    const QImage page = RenderPdfPage(printer.OutputFileName(), 1, screenDpi);
+    ASSERT_FALSE(page.isNull());
+    const int middleX = (left + right) / 2 * screenDpi / Dpi;
+    for (int i = 0; i < rules; ++i) {
+        SCOPED_TRACE(i);
+        // The screen row of the rule, or the one beside it where the viewer
+        // rounds the other way.
+        const int row = (top + i * rowHeightPx) * screenDpi / Dpi;
+        bool dark = false;
+        for (int y = row - 1; y <= row + 1; ++y)
+            dark = dark || qGray(page.pixel(middleX, y)) < 128;
+        EXPECT_TRUE(dark);
+    }
 }
 
 TEST_F(PdfDrawing, RecordedPagesWrittenToPdfLookLikeTheDrawingDoneDirectly)
@@ -284,7 +401,8 @@ TEST_F(PdfDrawing, RecordedPagesWrittenToPdfLookLikeTheDrawingDoneDirectly)
     for (TMetafile& page : pages)
         page.SetSize(4961, 7016);
     WritePagesPdf(pages, File("pages.pdf"), QString());
-    ExpectLooksLikeReference(File("pages.pdf"));
+    // Recorded pages are written as they were drawn.
+    ExpectLooksLikeReference(File("pages.pdf"), TSceneOrder::AsCalled);
 }
 
 } // namespace
