@@ -164,6 +164,14 @@ long long ClampToLongLong(double integral)
     return static_cast<long long>(integral);
 }
 
+// Reads an optional "+" or "-" at pos; true for "-".
+bool TakeSign(QStringView number, qsizetype& pos)
+{
+    if (pos < number.size() && (number[pos] == u'+' || number[pos] == u'-'))
+        return number[pos++] == u'-';
+    return false;
+}
+
 } // namespace
 
 QString FloatToStr(double value)
@@ -230,11 +238,7 @@ double StrToFloat(const QString& text)
     const QStringView number = Trimmed(text);
     const qsizetype size = number.size();
     qsizetype pos = 0;
-    bool negative = false;
-    if (pos < size && (number[pos] == u'+' || number[pos] == u'-')) {
-        negative = number[pos] == u'-';
-        ++pos;
-    }
+    const bool negative = TakeSign(number, pos);
     const qsizetype mantissaStart = pos;
 
     // Where the first significant digit sits relative to the point: tells an
@@ -321,11 +325,7 @@ int StrToInt(const QString& text)
     const QStringView number = Trimmed(text);
     const qsizetype size = number.size();
     qsizetype pos = 0;
-    bool negative = false;
-    if (pos < size && (number[pos] == u'+' || number[pos] == u'-')) {
-        negative = number[pos] == u'-';
-        ++pos;
-    }
+    const bool negative = TakeSign(number, pos);
     int base = 10;
     if (pos < size && number[pos] == u'$') {
         base = 16;
