@@ -52,6 +52,16 @@ std::int32_t Offset(std::int32_t from, std::int32_t difference)
     return std::int32_t(std::uint32_t(from) + std::uint32_t(difference));
 }
 
+// A rectangle (or a line's two ends) as its first corner and the
+// differences to the second.
+void PutRect(std::vector<std::uint8_t>& out, const TRect& rect)
+{
+    PutSigned(out, rect.Left);
+    PutSigned(out, rect.Top);
+    PutSigned(out, Difference(rect.Right, rect.Left));
+    PutSigned(out, Difference(rect.Bottom, rect.Top));
+}
+
 class TReader
 {
 public:
@@ -75,6 +85,16 @@ public:
     {
         const std::uint32_t raw = Unsigned();
         return std::int32_t(raw >> 1) ^ -std::int32_t(raw & 1);
+    }
+
+    TRect Rect()
+    {
+        TRect r;
+        r.Left = Signed();
+        r.Top = Signed();
+        r.Right = Offset(r.Left, Signed());
+        r.Bottom = Offset(r.Top, Signed());
+        return r;
     }
 
 private:
@@ -115,21 +135,13 @@ void Decode(const std::vector<std::uint8_t>& bytes, const std::u16string& text, 
             break;
         case TOp::TextRect:
         case TOp::FillRect:
-            r.Rect.Left = in.Signed();
-            r.Rect.Top = in.Signed();
-            r.Rect.Right = Offset(r.Rect.Left, in.Signed());
-            r.Rect.Bottom = Offset(r.Rect.Top, in.Signed());
+        case TOp::Polyline:
+            r.Rect = in.Rect();
             if (r.Op == TOp::TextRect) {
                 r.At.X = Offset(r.Rect.Left, in.Signed());
                 r.At.Y = Offset(r.Rect.Top, in.Signed());
                 recordText = takeText(in.Unsigned());
             }
-            break;
-        case TOp::Polyline:
-            r.Rect.Left = in.Signed();
-            r.Rect.Top = in.Signed();
-            r.Rect.Right = Offset(r.Rect.Left, in.Signed());
-            r.Rect.Bottom = Offset(r.Rect.Top, in.Signed());
             break;
         }
         visit(r, recordText);
@@ -222,10 +234,7 @@ void TMetafile::AddTextRect(const TRect& rect, TPoint at, QStringView text)
 {
     auto& out = d_->bytes;
     out.push_back(std::uint8_t(TOp::TextRect));
-    PutSigned(out, rect.Left);
-    PutSigned(out, rect.Top);
-    PutSigned(out, Difference(rect.Right, rect.Left));
-    PutSigned(out, Difference(rect.Bottom, rect.Top));
+    PutRect(out, rect);
     PutSigned(out, Difference(at.X, rect.Left));
     PutSigned(out, Difference(at.Y, rect.Top));
     PutUnsigned(out, std::uint32_t(text.size()));
@@ -236,20 +245,14 @@ void TMetafile::AddFillRect(const TRect& rect)
 {
     auto& out = d_->bytes;
     out.push_back(std::uint8_t(TOp::FillRect));
-    PutSigned(out, rect.Left);
-    PutSigned(out, rect.Top);
-    PutSigned(out, Difference(rect.Right, rect.Left));
-    PutSigned(out, Difference(rect.Bottom, rect.Top));
+    PutRect(out, rect);
 }
 
 void TMetafile::AddPolyline(TPoint a, TPoint b)
 {
     auto& out = d_->bytes;
     out.push_back(std::uint8_t(TOp::Polyline));
-    PutSigned(out, a.X);
-    PutSigned(out, a.Y);
-    PutSigned(out, Difference(b.X, a.X));
-    PutSigned(out, Difference(b.Y, a.Y));
+    PutRect(out, {a.X, a.Y, b.X, b.Y});
 }
 
 void TMetafile::Clear()
