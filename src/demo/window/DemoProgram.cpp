@@ -1,0 +1,68 @@
+#include "demo/window/DemoProgram.h"
+
+#include "demo/DemoDatabase.h"
+#include "demo/window/DemoOptions.h"
+#include "demo/window/DemoWindow.h"
+#include "platform/MessageService.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QPixmap>
+
+#include <cstdio>
+
+namespace {
+
+TDatabaseChoice ChosenDatabase(const TDemoOptions& options)
+{
+    if (options.Database)
+        return [database = *options.Database] { return database; };
+    return [] { return EmbeddedDatabaseSettings(DemoDatabaseFolder()); };
+}
+
+void PrintError(const QString& message)
+{
+    std::fprintf(stderr, "vorletdemo: %s\n", message.simplified().toLocal8Bit().constData());
+}
+
+int Screenshot(const TDemoOptions& options)
+{
+    bool failed = false;
+    SetMessageHandler([&failed](const QString& message) {
+        PrintError(message);
+        failed = true;
+    });
+    TDemoWindow window(ChosenDatabase(options));
+    window.show();
+    // The grid fetches the rows it has room for on timers of its own, after
+    // it is laid out: a few rounds of events let it fill as on a screen.
+    for (int round = 0; round < 10; ++round)
+        QApplication::processEvents();
+    const QImage image = window.grab().toImage();
+    SetMessageHandler(nullptr);
+    if (!image.save(options.ScreenshotFile, "PNG")) {
+        PrintError(QStringLiteral("Cannot write the image \"%1\"").arg(options.ScreenshotFile));
+        return 1;
+    }
+    return failed ? 1 : 0;
+}
+
+} // namespace
+
+void ShowMessageBox(const QString& message)
+{
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(), message);
+}
+
+int RunDemoProgram(const TDemoOptions& options)
+{
+    if (!options.ScreenshotFile.isEmpty())
+        return Screenshot(options);
+    SetMessageHandler(ShowMessageBox);
+    TDemoWindow window(ChosenDatabase(options));
+    window.show();
+    const int status = QApplication::exec();
+    SetMessageHandler(nullptr);
+    return status;
+}
