@@ -98,7 +98,8 @@ TEST(VorletDemo, MissingDatabaseIsToldAndTheWindowComesUpEmpty)
     const QString missing = dir.filePath(u"none.db"_qs);
     const TRun run = RunVorletDemo({u"--db"_qs, u"QSQLITE:"_qs + missing, u"--screenshot"_qs, png});
     EXPECT_EQ(run.ExitCode, 1);
-    EXPECT_TRUE(run.Err.contains(u"vorletdemo: Cannot open database"_qs)) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.startsWith(u"vorletdemo: Cannot open database"_qs))
+        << run.Err.toStdString();
     const QImage image(png);
     ASSERT_FALSE(image.isNull());
     // Rows of one even colour (alternating row colours would make two).

@@ -19,6 +19,16 @@ bool HasDisplay()
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// A screenshot run tells on stderr only what went wrong with it; Qt's own
+// notes (a missing runtime folder) pass with VORLET_QT_MESSAGES=1.
+void FilterQtMessages(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
+{
+    if (type != QtCriticalMsg && type != QtFatalMsg &&
+        !qEnvironmentVariableIsSet("VORLET_QT_MESSAGES"))
+        return;
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
 void PrintLine(const QString& text)
 {
     std::fprintf(stderr, "vorletdemo: %s\n", text.toLocal8Bit().constData());
@@ -47,6 +57,7 @@ int main(int argc, char* argv[])
     if (!options.ScreenshotFile.isEmpty()) {
         // A picture of the window needs no screen, and looks the same on every machine.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(FilterQtMessages);
     } else if (!HasDisplay()) {
         PrintLine(
             QStringLiteral(
