@@ -19,12 +19,12 @@
 #include "component/ReportOutput.h"
 #include "component/RowStore.h"
 #include "component/VorletReport.h"
-#include "platform/FontMapping.h"
-#include "platform/Metafile.h"
-#include "platform/MetafilePrinter.h"
-#include "platform/PdfPrinter.h"
-#include "platform/Printer.h"
-#include "platform/TextMetrics.h"
+#include "platform/graphics/FontMapping.h"
+#include "platform/graphics/Metafile.h"
+#include "platform/printing/MetafilePrinter.h"
+#include "platform/printing/PdfPrinter.h"
+#include "platform/printing/Printer.h"
+#include "platform/graphics/TextMetrics.h"
 
 #include <QDir>
 #include <QFontMetricsF>

@@ -1,9 +1,9 @@
 #include "component/CustomVorletPrint.h"
 
 #include "component/Page.h"
-#include "platform/Conversions.h"
-#include "platform/MessageService.h"
-#include "platform/Printer.h"
+#include "platform/core/Conversions.h"
+#include "platform/core/MessageService.h"
+#include "platform/printing/Printer.h"
 
 TCustomVorletPrint::TCustomVorletPrint(TComponent* owner)
     : TComponent(owner), page_(std::make_unique<TPage>())

@@ -1,7 +1,7 @@
 #pragma once
 // Base of the report component: the page setup, the print events, and
 // pushing the page's paper and orientation into the current printer.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <functional>
 #include <memory>

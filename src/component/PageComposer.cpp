@@ -19,10 +19,10 @@
 #include "component/TextPlacement.h"
 #include "component/VerticalTitleText.h"
 #include "component/VorletReport.h"
-#include "platform/Canvas.h"
-#include "platform/Conversions.h"
-#include "platform/Metafile.h"
-#include "platform/Printer.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/core/Conversions.h"
+#include "platform/graphics/Metafile.h"
+#include "platform/printing/Printer.h"
 
 #include <algorithm>
 

@@ -10,8 +10,8 @@
 // from, as RowHeight relies on.
 #include "component/CellWrap.h"
 #include "component/RenderTarget.h"
-#include "platform/Alignment.h"
-#include "platform/Rect.h"
+#include "platform/core/Alignment.h"
+#include "platform/core/Rect.h"
 
 #include <QString>
 #include <memory>

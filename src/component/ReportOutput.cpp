@@ -4,8 +4,8 @@
 #include "component/PreviewImage.h"
 #include "component/RenderState.h"
 #include "component/VorletReport.h"
-#include "platform/Conversions.h"
-#include "platform/Printer.h"
+#include "platform/core/Conversions.h"
+#include "platform/printing/Printer.h"
 
 #include <algorithm>
 

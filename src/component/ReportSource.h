@@ -2,7 +2,7 @@
 // Base of the components that name the tabular control or data source a
 // report reads its rows from. It has no settings and no behaviour of its
 // own; the kinds of source derive from it.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 class TReportSource : public TComponent
 {

@@ -7,12 +7,12 @@
 #include "demo/ConnectionSettings.h"
 #include "demo/DemoDatabase.h"
 #include "demo/DemoReports.h"
-#include "platform/DBGrid.h"
-#include "platform/DBGridColumn.h"
-#include "platform/DataSource.h"
-#include "platform/Exceptions.h"
-#include "platform/SqlConnection.h"
-#include "platform/SqlQuery.h"
+#include "platform/controls/DBGrid.h"
+#include "platform/controls/DBGridColumn.h"
+#include "platform/data/DataSource.h"
+#include "platform/core/Exceptions.h"
+#include "platform/data/SqlConnection.h"
+#include "platform/data/SqlQuery.h"
 
 #include <algorithm>
 

@@ -21,10 +21,10 @@
 #include "component/ReportOutput.h"
 #include "component/RowStore.h"
 #include "component/VorletReport.h"
-#include "platform/Metafile.h"
-#include "platform/MetafilePrinter.h"
-#include "platform/Printer.h"
-#include "platform/TextMetrics.h"
+#include "platform/graphics/Metafile.h"
+#include "platform/printing/MetafilePrinter.h"
+#include "platform/printing/Printer.h"
+#include "platform/graphics/TextMetrics.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "CompositionFixture.h"
 
 #include "component/PreviewImage.h"
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Strings.h"
 
 namespace {
 

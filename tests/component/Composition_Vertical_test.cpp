@@ -12,7 +12,7 @@
 #include "PdfFixture.h"
 
 #include "component/VerticalTitleText.h"
-#include "platform/Strings.h"
+#include "platform/core/Strings.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -7,9 +7,9 @@
 #include "component/Bands.h"
 #include "component/RenderState.h"
 #include "component/VorletReport.h"
-#include "platform/PdfPrinter.h"
-#include "platform/Printer.h"
-#include "platform/TextMetrics.h"
+#include "platform/printing/PdfPrinter.h"
+#include "platform/printing/Printer.h"
+#include "platform/graphics/TextMetrics.h"
 
 #include <QDir>
 #include <QFile>

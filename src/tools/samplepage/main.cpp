@@ -3,12 +3,12 @@
 // once on the built-in PDF printer (OUTDIR/sample.pdf) and once recorded and
 // played back onto an image (OUTDIR/sample.png). Shows at a glance that
 // fonts, colours and lines come out right on this machine.
-#include "platform/Canvas.h"
-#include "platform/Exceptions.h"
-#include "platform/Metafile.h"
-#include "platform/MetafileCanvas.h"
-#include "platform/PageImage.h"
-#include "platform/PdfPrinter.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/core/Exceptions.h"
+#include "platform/graphics/Metafile.h"
+#include "platform/graphics/MetafileCanvas.h"
+#include "platform/graphics/PageImage.h"
+#include "platform/printing/PdfPrinter.h"
 
 #include <QDir>
 #include <QGuiApplication>
