@@ -20,8 +20,13 @@ void TCustomVorletPrint::SetPage(const TPage& page)
 void TCustomVorletPrint::ApplyPrinterSetup(TPageSize pageSize, double widthMm, double heightMm,
                                            TPrinterOrientation orientation)
 {
+    ApplyPrinterSetup(Printer(), pageSize, widthMm, heightMm, orientation);
+}
+
+void TCustomVorletPrint::ApplyPrinterSetup(TPrinter& printer, TPageSize pageSize, double widthMm,
+                                           double heightMm, TPrinterOrientation orientation)
+{
     try {
-        TPrinter& printer = Printer();
         printer.SetPrinterIndex(printer.PrinterIndex());
         if (TDeviceMode* mode = printer.DeviceMode()) {
             if (pageSize == TPageSize::Custom) {

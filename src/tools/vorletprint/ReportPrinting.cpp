@@ -1,5 +1,6 @@
 #include "tools/vorletprint/ReportPrinting.h"
 
+#include "component/RenderContext.h"
 #include "component/RenderState.h"
 #include "component/ReportOutput.h"
 #include "component/VorletReport.h"
@@ -44,7 +45,7 @@ int Print(TVorletReport& report, const QString& label)
 {
     TRenderState state;
     TPrintProgress progress(report, state, label);
-    PrintReport(report, state);
+    PrintReport(report, state, CurrentRenderContext());
     return state.PageCount;
 }
 
