@@ -20,6 +20,7 @@
 #include "component/VerticalTitleText.h"
 #include "component/VorletReport.h"
 #include "platform/core/Conversions.h"
+#include "platform/core/Units.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Metafile.h"
 #include "platform/graphics/MetafileCanvas.h"
@@ -57,8 +58,8 @@ int TPageComposer::AlignOffset(int widthPx, TAlignment alignment, QStringView te
 
 void TPageComposer::RenderPages()
 {
-    PixelsPerMmX = printer_.DeviceCaps(LOGPIXELSX) / 25.4;
-    PixelsPerMmY = printer_.DeviceCaps(LOGPIXELSY) / 25.4;
+    PixelsPerMmX = PixelsPerMm(printer_.DeviceCaps(LOGPIXELSX));
+    PixelsPerMmY = PixelsPerMm(printer_.DeviceCaps(LOGPIXELSY));
     RecordCount = 0;
     PageCount = 1;
     try {
@@ -116,7 +117,7 @@ void TPageComposer::RenderPages()
 void TPageComposer::SetUpPreview()
 {
     StartPreviewPage();
-    const double screenPixelsPerMm = context_.ScreenPixelsPerInch / 25.4;
+    const double screenPixelsPerMm = PixelsPerMm(context_.ScreenPixelsPerInch);
     state_.PreviewScaleX = PixelsPerMmX / screenPixelsPerMm;
     state_.PreviewScaleY = PixelsPerMmY / screenPixelsPerMm;
     PixelsPerMmX = screenPixelsPerMm;

@@ -1,6 +1,7 @@
 #include "platform/graphics/PageImage.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/Units.h"
 #include "platform/graphics/Metafile.h"
 #include "platform/graphics/PainterCanvas.h"
 
@@ -41,8 +42,8 @@ QPageLayout LayoutOf(const TMetafile& page)
     if (page.Width() <= 0 || page.Height() <= 0)
         return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
     const double ppi = page.PixelsPerInch();
-    const double widthMm = page.Width() / ppi * 25.4;
-    const double heightMm = page.Height() / ppi * 25.4;
+    const double widthMm = PixelsToMm(page.Width(), ppi);
+    const double heightMm = PixelsToMm(page.Height(), ppi);
     // Page sizes are upright; a wider page is an upright sheet turned.
     const bool landscape = widthMm > heightMm;
     const QSizeF upright = landscape ? QSizeF(heightMm, widthMm) : QSizeF(widthMm, heightMm);

@@ -19,7 +19,7 @@ struct TPaper
     double HeightMm;
 };
 
-constexpr double Inch = 25.4;
+constexpr double Inch = MmPerInch;
 
 // Device-mode paper numbers and their sheets, upright.
 constexpr std::array<TPaper, 32> Papers{{
@@ -81,11 +81,6 @@ bool PaperSizeMm(int paperCode, double& widthMm, double& heightMm)
         }
     }
     return false;
-}
-
-int MmToDevicePixels(double mm, int dotsPerInch)
-{
-    return static_cast<int>(std::nearbyint(mm / Inch * dotsPerInch));
 }
 
 TPrinter::~TPrinter() = default;

@@ -1,6 +1,8 @@
 #pragma once
 // The current printer: device mode (paper and orientation), resolution,
 // page size in device pixels, canvas and the job calls.
+#include "platform/core/Units.h"
+
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -40,9 +42,6 @@ struct TSizeMm
     double HeightMm = 0;
     bool operator==(const TSizeMm&) const = default;
 };
-
-// Millimetres to device pixels: Round(mm / 25.4 × dpi), halves to even.
-int MmToDevicePixels(double mm, int dotsPerInch);
 
 class TPrinter
 {
