@@ -4,7 +4,7 @@
 #include "DemoWindowFixture.h"
 
 #include "demo/window/DemoOptions.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 #include <QFile>
 #include <QImage>

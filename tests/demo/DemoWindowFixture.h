@@ -5,7 +5,7 @@
 #include "component/VorletReport.h"
 #include "demo/DemoForm.h"
 #include "demo/window/DemoWindow.h"
-#include "platform/MessageService.h"
+#include "platform/core/MessageService.h"
 #include "support/TestDatabase.h"
 
 #include <QAbstractItemView>

@@ -10,11 +10,11 @@
 #include "component/RowStore.h"
 #include "demo/DemoDatabase.h"
 #include "demo/window/DemoProgram.h"
-#include "platform/Color.h"
-#include "platform/Exceptions.h"
-#include "platform/Font.h"
-#include "platform/FontMapping.h"
-#include "platform/Metafile.h"
+#include "platform/core/Color.h"
+#include "platform/core/Exceptions.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/FontMapping.h"
+#include "platform/graphics/Metafile.h"
 
 #include <QHeaderView>
 #include <QLabel>

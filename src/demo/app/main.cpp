@@ -1,7 +1,7 @@
 // vorletdemo: the demonstration window program. See DemoUsageText() or --help.
 #include "demo/window/DemoOptions.h"
 #include "demo/window/DemoProgram.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 #include <QApplication>
 

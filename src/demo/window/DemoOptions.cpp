@@ -1,6 +1,6 @@
 #include "demo/window/DemoOptions.h"
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

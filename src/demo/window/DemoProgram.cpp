@@ -3,7 +3,7 @@
 #include "demo/DemoDatabase.h"
 #include "demo/window/DemoOptions.h"
 #include "demo/window/DemoWindow.h"
-#include "platform/MessageService.h"
+#include "platform/core/MessageService.h"
 
 #include <QApplication>
 #include <QImage>

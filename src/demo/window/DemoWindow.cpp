@@ -2,11 +2,11 @@
 
 #include "demo/DemoForm.h"
 #include "demo/DemoReports.h"
-#include "platform/DBGrid.h"
-#include "platform/Exceptions.h"
-#include "platform/Font.h"
-#include "platform/FontMapping.h"
-#include "platform/MessageService.h"
+#include "platform/controls/DBGrid.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/MessageService.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/FontMapping.h"
 
 #include <QComboBox>
 #include <QLabel>
