@@ -4,6 +4,7 @@
 #include "DemoWindowFixture.h"
 
 #include "demo/window/DemoOptions.h"
+#include "demo/window/DemoProgram.h"
 #include "platform/core/Exceptions.h"
 
 #include <QFile>
@@ -43,6 +44,33 @@ TEST(DemoOptions, RejectsWhatItCannotRun)
     for (const QStringList& arguments : cases)
         EXPECT_THROW(ParseDemoOptions(arguments), EConvertError)
             << arguments.join(u' ').toStdString();
+}
+
+TEST(DemoProgram, ClosingTheMainWindowEndsTheProgram)
+{
+    TTestDatabase db;
+    CreateDemoTable(db);
+    TDemoOptions options;
+    options.Database = SqliteFile(db.Path());
+    // Another top-level window left open, as a preview window may be.
+    QWidget preview;
+    QTimer::singleShot(0, [&preview] {
+        preview.show();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == u"Form1"_qs)
+                window->close();
+        }
+    });
+    bool hung = false;
+    QTimer failsafe; // stopped with the test
+    failsafe.setSingleShot(true);
+    QObject::connect(&failsafe, &QTimer::timeout, [&hung] {
+        hung = true;
+        QCoreApplication::quit();
+    });
+    failsafe.start(60000);
+    EXPECT_EQ(RunDemoProgram(options), 0);
+    EXPECT_FALSE(hung) << "the program went on after its main window closed";
 }
 
 struct TRun

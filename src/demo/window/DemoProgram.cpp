@@ -6,6 +6,7 @@
 #include "platform/core/MessageService.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
@@ -20,6 +21,22 @@ TDatabaseChoice ChosenDatabase(const TDemoOptions& options)
         return [database = *options.Database] { return database; };
     return [] { return EmbeddedDatabaseSettings(DemoDatabaseFolder()); };
 }
+
+// The program ends when its main window closes, even while a preview
+// window of its reports is still open.
+class TEndWithWindow final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            QCoreApplication::quit();
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 void PrintError(const QString& message)
 {
@@ -61,6 +78,8 @@ int RunDemoProgram(const TDemoOptions& options)
         return Screenshot(options);
     SetMessageHandler(ShowMessageBox);
     TDemoWindow window(ChosenDatabase(options));
+    TEndWithWindow endWithWindow;
+    window.installEventFilter(&endWithWindow);
     window.show();
     const int status = QApplication::exec();
     SetMessageHandler(nullptr);
