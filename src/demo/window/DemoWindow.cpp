@@ -16,7 +16,7 @@
 
 namespace {
 
-// Delphi's default button size; the window gives positions only.
+// The usual size of a push button; the form gives positions only.
 constexpr QSize ButtonSize(75, 25);
 
 // The report's preview window and settings dialog come from the windows
