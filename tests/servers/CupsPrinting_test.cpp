@@ -13,10 +13,10 @@
 #include "component/VorletReport.h"
 #include "demo/DemoDatabase.h"
 #include "demo/DemoForm.h"
-#include "platform/MetafilePrinter.h"
-#include "platform/PageImage.h"
-#include "platform/Printer.h"
-#include "platform/SystemPrinter.h"
+#include "platform/graphics/PageImage.h"
+#include "platform/printing/MetafilePrinter.h"
+#include "platform/printing/Printer.h"
+#include "platform/printing/SystemPrinter.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
