@@ -7,12 +7,13 @@
 // (tests/servers/postgres.sh) and stops it at the end; when the server
 // cannot start, every benchmark reports why instead of a time.
 //
-// Counters: vs_raw, the LoadData processor time over the floor's (this
+// Counters: vs_raw, the LoadData (or dataset walk) processor time over the floor's (this
 // process only: the server's work is the same for both and not counted;
 // each side's fastest iteration counts); lines, row-store lines.
 #include "LoadSetup.h"
 
 #include "component/RowStore.h"
+#include "platform/data/Field.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -179,9 +180,37 @@ void BM_PostgresLoadData(benchmark::State& state)
         state.counters["vs_raw"] = best / floor->second;
 }
 
+// The dataset's share: opening the query and walking it, every field read
+// by AsString, without a report.
+void BM_PostgresDataSetWalk(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    TSqlConnection connection;
+    Server->Configure(connection);
+    TSqlQuery query;
+    query.SetConnection(&connection);
+    query.SetSQL(QStringLiteral("SELECT %1 FROM 维修企业档案").arg(LoadFields));
+    double best = 1e300;
+    for (auto _ : state) {
+        const double start = CpuSeconds();
+        query.Close();
+        query.Open();
+        qsizetype chars = 0;
+        for (query.First(); !query.Eof(); query.Next())
+            for (int i = 0; i < 9; ++i)
+                chars += query.Fields(i).AsString().size();
+        benchmark::DoNotOptimize(chars);
+        best = std::min(best, CpuSeconds() - start);
+    }
+    if (auto floor = FloorSeconds().find(Rows); floor != FloorSeconds().end())
+        state.counters["vs_raw"] = best / floor->second;
+}
+
 } // namespace
 
 BENCHMARK(BM_PostgresRawStepping)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostgresDataSetWalk)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PostgresLoadData)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
