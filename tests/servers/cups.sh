@@ -153,7 +153,13 @@ CONF
 }
 
 case "$action" in
-    start) start "$@" ;;
-    stop) stop ;;
+    start) start ;;
+    stop)
+        # A server started through sudo is stopped through it.
+        if [ "$(id -u)" -ne 0 ] && [ -f "$state/cups.env" ] && sudo -n true 2>/dev/null; then
+            exec sudo -n "$0" stop "$state"
+        fi
+        stop
+        ;;
     *) fail "start or stop, not '$action'" ;;
 esac
