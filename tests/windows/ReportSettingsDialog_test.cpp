@@ -225,7 +225,7 @@ TEST_F(SettingsDialogTest, EmptiedMarginIsReportedAndKeepsItsValue)
     margin->setFocus();
     margin->end(false);
     auto message = std::make_shared<QString>();
-    ExpectMessageBox(message);
+    const auto messageBox = ExpectMessageBox(message);
     QTest::keyClick(margin, Qt::Key_Backspace);
     EXPECT_EQ(*message, "'' is not a valid floating point value");
     EXPECT_EQ(report.Page().RightMargin(), 7);
@@ -278,7 +278,7 @@ TEST_F(SettingsDialogTest, CancelledFontChooserChangesNoFont)
     const TFont columnFont = report.Columns().Items(0).Font();
     const TFont titleFont = report.ColsTitle().Font();
     for (const QString& sample : {QStringLiteral("titleFont"), QStringLiteral("detailFont")}) {
-        OnModal<QFontDialog>(
+        const auto chooser = OnModal<QFontDialog>(
             [](QFontDialog& chooser) { ClickStandardButton(chooser, QDialogButtonBox::Cancel); });
         QTest::mouseDClick(Control<TSampleImage>(sample), Qt::LeftButton);
     }
@@ -301,7 +301,7 @@ TEST_F(SettingsDialogTest, ConfirmedFontGoesToTheAreaAndEveryColumn)
         ClickStandardButton(chooser, QDialogButtonBox::Ok);
     };
 
-    OnModal<QFontDialog>(chooseBold);
+    const auto chooser2 = OnModal<QFontDialog>(chooseBold);
     QTest::mouseDClick(Control<TSampleImage>("titleFont"), Qt::LeftButton);
     EXPECT_TRUE(HasStyle(report.ColsTitle().Font().Style(), TFontStyle::fsBold));
     EXPECT_EQ(report.ColsTitle().Font().Size(), 15);
@@ -311,7 +311,7 @@ TEST_F(SettingsDialogTest, ConfirmedFontGoesToTheAreaAndEveryColumn)
         EXPECT_EQ(column.Title().Font(), report.ColsTitle().Font());
     EXPECT_EQ(Control<TSampleImage>("titleFont")->Font(), report.ColsTitle().Font());
 
-    OnModal<QFontDialog>(chooseBold);
+    const auto chooser3 = OnModal<QFontDialog>(chooseBold);
     QTest::mouseDClick(Control<TSampleImage>("detailFont"), Qt::LeftButton);
     EXPECT_EQ(report.Detail().Font().Size(), 15);
     for (const TColumn& column : report.Columns())
@@ -327,14 +327,14 @@ TEST_F(SettingsDialogTest, LineDialogWritesThePenOnlyWhenConfirmed)
     report.Detail().SetRowsLine(pen);
     OpenDialog();
 
-    OnModal<TLineSettingsDialog>([](TLineSettingsDialog& line) {
+    const auto lineDialog = OnModal<TLineSettingsDialog>([](TLineSettingsDialog& line) {
         RetypeField(Child<QLineEdit>(line, "penWidth"), "4");
         QTest::mouseClick(Child<QPushButton>(line, "cancel"), Qt::LeftButton);
     });
     QTest::mouseDClick(Control<TSampleImage>("detailRowsLine"), Qt::LeftButton);
     EXPECT_EQ(report.Detail().RowsLine(), pen);
 
-    OnModal<TLineSettingsDialog>([](TLineSettingsDialog& line) {
+    const auto lineDialog2 = OnModal<TLineSettingsDialog>([](TLineSettingsDialog& line) {
         RetypeField(Child<QLineEdit>(line, "penWidth"), "4");
         QTest::mouseClick(Child<QPushButton>(line, "ok"), Qt::LeftButton);
     });
@@ -350,7 +350,7 @@ TEST_F(SettingsDialogTest, FrameShapeGoesThroughTheFrameCode)
     OpenDialog();
 
     // Confirmed unchanged, the bottom line stays the bottom line.
-    OnModal<TLineSettingsDialog>([](TLineSettingsDialog& line) {
+    const auto lineDialog3 = OnModal<TLineSettingsDialog>([](TLineSettingsDialog& line) {
         EXPECT_EQ(Child<QComboBox>(line, "frameType")->currentText(), "底边线");
         QTest::mouseClick(Child<QPushButton>(line, "ok"), Qt::LeftButton);
     });
@@ -359,7 +359,7 @@ TEST_F(SettingsDialogTest, FrameShapeGoesThroughTheFrameCode)
     EXPECT_EQ(Control<TSampleImage>("titleFrame")->Tag(), 5);
 
     // "左边线" is frame code 2, stored as FLeftLine.
-    OnModal<TLineSettingsDialog>([](TLineSettingsDialog& line) {
+    const auto lineDialog4 = OnModal<TLineSettingsDialog>([](TLineSettingsDialog& line) {
         ChooseComboEntry(Child<QComboBox>(line, "frameType"), 1);
         QTest::mouseClick(Child<QPushButton>(line, "ok"), Qt::LeftButton);
     });
@@ -368,7 +368,7 @@ TEST_F(SettingsDialogTest, FrameShapeGoesThroughTheFrameCode)
     EXPECT_EQ(Control<TSampleImage>("detailFrame")->Tag(), 2);
 
     // Cancelled, nothing changes.
-    OnModal<TLineSettingsDialog>([](TLineSettingsDialog& line) {
+    const auto lineDialog5 = OnModal<TLineSettingsDialog>([](TLineSettingsDialog& line) {
         ChooseComboEntry(Child<QComboBox>(line, "frameType"), 0);
         QTest::mouseClick(Child<QPushButton>(line, "cancel"), Qt::LeftButton);
     });
@@ -422,7 +422,7 @@ TEST_F(SettingsDialogTest, BandRowsAndBandsStayAligned)
     EXPECT_EQ(list->Row(1).Title, "C");
 
     // Row 1 now edits band 1 (C).
-    OnModal<TBandDialog>([](TBandDialog& band) {
+    const auto bandDialog = OnModal<TBandDialog>([](TBandDialog& band) {
         EXPECT_EQ(Child<QLineEdit>(band, "bandTitle")->text(), "C");
         RetypeField(Child<QLineEdit>(band, "bandTitle"), "C2");
         QTest::mouseClick(Child<QPushButton>(band, "ok"), Qt::LeftButton);
@@ -482,7 +482,7 @@ TEST(Design, OpensAFreshModalDialogWithTheSourceFieldNames)
     for (const TCase& c : cases) {
         report.SetReportSource(c.Source);
         bool seen = false;
-        OnModal<TReportSettingsDialog>([&](TReportSettingsDialog& dialog) {
+        const auto settings = OnModal<TReportSettingsDialog>([&](TReportSettingsDialog& dialog) {
             seen = true;
             EXPECT_EQ(&dialog.Report(), &report) << c.Name;
             EXPECT_EQ(dialog.FieldNames(), c.FieldNames) << c.Name;
