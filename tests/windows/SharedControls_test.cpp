@@ -1,7 +1,7 @@
 // The pieces every design dialog uses: number key filters and conversions,
 // the colour picker and the sample pictures.
 #include "ModalDialogs.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "windows/ColorBox.h"
 #include "windows/FrameCode.h"
 #include "windows/KeyFilters.h"
