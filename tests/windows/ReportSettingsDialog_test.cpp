@@ -495,4 +495,45 @@ TEST(Design, OpensAFreshModalDialogWithTheSourceFieldNames)
     }
 }
 
+// A click as the window system delivers it, so that modality applies.
+bool ClickReaches(QPushButton& button)
+{
+    QSignalSpy clicked(&button, &QPushButton::clicked);
+    QTest::mouseClick(button.window()->windowHandle(), Qt::LeftButton, {},
+                      button.mapTo(button.window(), button.rect().center()));
+    return clicked.count() == 1;
+}
+
+TEST(Design, IsModalOverItsHostOnlySoAPreviewWindowTakesInput)
+{
+    RegisterVorletDesignDialogs();
+    QWidget host;
+    QPushButton hostButton(QStringLiteral("设置"), &host);
+    host.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    ASSERT_TRUE(ClickReaches(hostButton));
+
+    TVorletReport report;
+    bool previewTookInput = false;
+    bool hostTookInput = true;
+    bool secondDesignReturned = false;
+    const auto settings = OnModal<TReportSettingsDialog>([&](TReportSettingsDialog& dialog) {
+        // A window opened beside the dialog, as the preview window is.
+        QWidget preview;
+        QPushButton previewButton(QStringLiteral("下页"), &preview);
+        preview.show();
+        previewTookInput = ClickReaches(previewButton);
+        hostTookInput = ClickReaches(hostButton);
+        // One settings dialog at a time: a second Design() brings it forward.
+        report.Design();
+        secondDesignReturned = OpenReportSettingsDialog() == &dialog;
+        dialog.close();
+    });
+    report.Design();
+    EXPECT_TRUE(previewTookInput);
+    EXPECT_FALSE(hostTookInput);
+    EXPECT_TRUE(secondDesignReturned);
+}
+
 } // namespace
