@@ -433,6 +433,18 @@ TEST_F(SettingsDialogTest, BandRowsAndBandsStayAligned)
     EXPECT_EQ(report.Bands().Items(1).Text(), "C2");
     EXPECT_EQ(list->Row(1).Title, "C2");
     EXPECT_EQ(report.Bands().Items(0).Text(), "A");
+
+    // "新增" appends a band and its row at the end of both.
+    const auto newBand = OnModal<TBandDialog>([](TBandDialog& band) {
+        RetypeField(Child<QLineEdit>(band, "bandTitle"), "D");
+        QTest::mouseClick(Child<QPushButton>(band, "ok"), Qt::LeftButton);
+    });
+    PickFromBandMenu(list, 0, "新增");
+    ASSERT_EQ(report.Bands().Count(), 3);
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(list->Row(i).Title, report.Bands().Items(i).Text()) << i;
+    EXPECT_EQ(report.Bands().Items(2).Text(), "D");
 }
 
 TEST_F(SettingsDialogTest, PreviewRunsOnTheCurrentSettings)
