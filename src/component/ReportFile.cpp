@@ -10,6 +10,7 @@
 #include "platform/Properties.h"
 #include "platform/PropertyRecords.h"
 #include "platform/PropertyWriter.h"
+#include "platform/WriteAll.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -92,17 +93,24 @@ void SaveReportToStream(TVorletReport& report, QIODevice& stream)
     report.BuildDefaultColumns();
     report.LoadData();
     const QByteArray bytes = ReportFileBytes(report);
-    if (stream.write(bytes) != bytes.size())
+    if (!WriteAll(stream, bytes))
         throw EFileError(QStringLiteral("Stream write error: %1").arg(stream.errorString()));
 }
 
 void SaveReportToFile(TVorletReport& report, const QString& fileName)
 {
-    // Written beside the old file and moved over it once complete.
+    // Written beside the old file and moved over it once complete; unbuffered,
+    // so that a failed write is known (and said) when it happens rather than
+    // lost in a flush.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         CannotOpen(fileName, file, "create");
-    SaveReportToStream(report, file);
+    try {
+        SaveReportToStream(report, file);
+    } catch (const EFileError&) {
+        // Said with the file's name.
+        CannotOpen(fileName, file, "write");
+    }
     if (!file.commit())
         CannotOpen(fileName, file, "write");
 }
