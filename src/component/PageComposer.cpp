@@ -363,9 +363,8 @@ void TPageComposer::DrawBand(const TBand& band)
         CurrentY = TopMarginPx - spacePx;
         break;
     case TBandType::PageFooter:
-        // Mirrors the page header: as far from the page bottom as the
-        // header is from the top.
-        CurrentY = BodyHeight + BottomMarginPx + spacePx;
+        // Mirrors the page header: Space below the body's bottom edge.
+        CurrentY = TopMarginPx + BodyHeight + spacePx;
         break;
     default:
         CurrentY += spacePx;
