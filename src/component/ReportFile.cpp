@@ -49,8 +49,17 @@ QByteArray ReportFileBytes(const TVorletReport& report)
     writer.WriteSignature();
     writer.WriteName(table.ClassName());
     writer.WriteName(report.Name());
-    // The report has no design surface of its own, so no "Left"/"Top" records.
     WritePropertyRecords(writer, table, report, report);
+    // The position the report had on its form closes its records, each
+    // written only when not 0.
+    if (report.DesignLeft() != 0) {
+        writer.WriteName(QStringLiteral("Left"));
+        writer.WriteInteger(report.DesignLeft());
+    }
+    if (report.DesignTop() != 0) {
+        writer.WriteName(QStringLiteral("Top"));
+        writer.WriteInteger(report.DesignTop());
+    }
     writer.WriteListEnd(); // end of the properties
     writer.WriteListEnd(); // end of the owned components: a report stores none
 
@@ -83,6 +92,8 @@ void LoadReportFromBytes(TVorletReport& report, const QByteArray& bytes)
     // of the owner has it), so it goes first, while nothing else has changed.
     report.SetName(name);
     records.ApplyTo(report);
+    report.SetDesignLeft(records.DesignLeft());
+    report.SetDesignTop(records.DesignTop());
     report.RowStore().Swap(rows);
     // Without a source the next load keeps the rows just read.
     report.SetReportSource(nullptr);
