@@ -1,5 +1,6 @@
 #include "component/ReportFile.h"
 
+#include "component/Columns.h"
 #include "component/ReportProperties.h"
 #include "component/RowStore.h"
 #include "component/VorletReport.h"
@@ -72,7 +73,7 @@ QByteArray ReportFileBytes(const TVorletReport& report)
     return bytes;
 }
 
-void LoadReportFromBytes(TVorletReport& report, const QByteArray& bytes)
+TReportFileLoad LoadReportFromBytes(TVorletReport& report, const QByteArray& bytes)
 {
     // Read and check everything first; the report is not touched until then.
     TComponentReader reader(bytes);
@@ -86,7 +87,8 @@ void LoadReportFromBytes(TVorletReport& report, const QByteArray& bytes)
                     QStringLiteral("expected the end of the owned components (tag 0): a report "
                                    "owns no components"));
     reader.ReadListEnd();
-    TRowStore rows = RowsFromText(FromGbk(reader.Remaining()));
+    const QString text = FromGbk(reader.Remaining());
+    TRowStore rows = RowsFromText(text);
 
     // The name is the one step that can still be refused (another component
     // of the owner has it), so it goes first, while nothing else has changed.
@@ -97,6 +99,15 @@ void LoadReportFromBytes(TVorletReport& report, const QByteArray& bytes)
     report.RowStore().Swap(rows);
     // Without a source the next load keeps the rows just read.
     report.SetReportSource(nullptr);
+
+    TReportFileLoad load;
+    load.LastRowUnended =
+        !text.isEmpty() && !text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r'));
+    const TRowStore& loaded = report.RowStore();
+    for (int i = 0; i < loaded.Count() && !load.FirstShortRow; ++i)
+        if (loaded.CellCount(i) < report.Columns().Count())
+            load.FirstShortRow = i + 1;
+    return load;
 }
 
 void SaveReportToStream(TVorletReport& report, QIODevice& stream)
@@ -126,19 +137,19 @@ void SaveReportToFile(TVorletReport& report, const QString& fileName)
         CannotOpen(fileName, file, "write");
 }
 
-void LoadReportFromStream(TVorletReport& report, QIODevice& stream)
+TReportFileLoad LoadReportFromStream(TVorletReport& report, QIODevice& stream)
 {
     if (!stream.isReadable())
         throw EReadError(QStringLiteral("Stream read error: the stream is not open for reading"));
     if (!stream.isSequential() && !stream.seek(0))
         throw EReadError(QStringLiteral("Stream read error: %1").arg(stream.errorString()));
-    LoadReportFromBytes(report, stream.readAll());
+    return LoadReportFromBytes(report, stream.readAll());
 }
 
-void LoadReportFromFile(TVorletReport& report, const QString& fileName)
+TReportFileLoad LoadReportFromFile(TVorletReport& report, const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         CannotOpen(fileName, file, "open");
-    LoadReportFromStream(report, file);
+    return LoadReportFromStream(report, file);
 }

@@ -9,6 +9,7 @@
 #include "component/ReportSource.h"
 #include "component/RowStore.h"
 #include "component/VorletReport.h"
+#include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Font.h"
 #include "platform/Printer.h"
@@ -553,6 +554,42 @@ TEST(ReportFileRead, StringsInEveryTagAndRealsAsIntegers)
     EXPECT_EQ(report.ColsTitle().TitleArray(),
               (TStrings{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("三"),
                         QStringLiteral("四")}));
+}
+
+// A file cut inside its rows still loads, with the signs of it: a last row
+// without its line end, or a row with fewer cells than there are columns.
+TEST(ReportFileRead, SignsOfAFileCutShort)
+{
+    struct TCase
+    {
+        const char* Name;
+        QString Rows;
+        bool LastRowUnended;
+        std::optional<int> FirstShortRow;
+        int RowCount;
+    };
+    const TCase cases[] = {
+        {"whole", u"┆a┆2019-2023\r\n┆b┆2020-2024\r\n"_qs, false, std::nullopt, 2},
+        {"no rows", u""_qs, false, std::nullopt, 0},
+        {"lines ending at LF", u"┆a┆2019-2023\n┆b┆2020-2024\n"_qs, false, std::nullopt, 2},
+        {"cut inside the last row", u"┆a┆2019-2023\r\n┆b┆2020-20"_qs, true, std::nullopt, 2},
+        {"cut before the second cell", u"┆a┆2019-2023\r\n┆b"_qs, true, 2, 2},
+        {"no final line end", u"┆a┆2019-2023\r\n┆b┆2020-2024"_qs, true, std::nullopt, 2},
+        {"a row short of cells", u"┆a\r\n┆b┆2020-2024\r\n"_qs, false, 1, 2},
+    };
+    TVorletReport written;
+    written.Columns().Add().SetFieldName(u"name"_qs);
+    written.Columns().Add().SetFieldName(u"years"_qs);
+    const QByteArray settings = ReportFileBytes(written);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TVorletReport read;
+        const TReportFileLoad load = LoadReportFromBytes(read, settings + ToGbk(c.Rows));
+        EXPECT_EQ(load.LastRowUnended, c.LastRowUnended);
+        EXPECT_EQ(load.FirstShortRow, c.FirstShortRow);
+        EXPECT_EQ(load.MayBeCutShort(), c.LastRowUnended || c.FirstShortRow);
+        EXPECT_EQ(read.RowStore().Count(), c.RowCount);
+    }
 }
 
 TEST(ReportFileRead, RowsEndAtCrLfLoneCrOrLoneLf)

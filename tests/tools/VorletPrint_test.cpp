@@ -393,6 +393,28 @@ TEST_F(VorletPrint, BadCommandLines)
     EXPECT_FALSE(QFile::exists(Path(u"r.rep"_qs)));
 }
 
+// A report file cut inside its rows still prints what it holds, and the
+// tool says on stderr that the file may be cut short.
+TEST_F(VorletPrint, ReportFileCutInsideItsRowsPrintsWithAWarning)
+{
+    const QString rep = Path(u"cut.rep"_qs);
+    ASSERT_EQ(RunVorletPrint({u"--demo"_qs, u"2"_qs, u"--save"_qs, rep}).ExitCode, 0);
+    {
+        QFile file(rep);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(file.size() - 7)); // the line end and a few characters
+    }
+    const QString pdf = Path(u"cut.pdf"_qs);
+    const TRun run = RunVorletPrint({u"--file"_qs, rep, u"--pdf"_qs, pdf});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const QStringList lines = run.Err.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << run.Err.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(u"vorletprint: warning: "_qs)) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(u"cut.rep"_qs)) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(u"cut short"_qs)) << lines[0].toStdString();
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
 // Reports that cannot be rendered: exit status 1 and the reason.
 TEST_F(VorletPrint, FailuresSayWhy)
 {

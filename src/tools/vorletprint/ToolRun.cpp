@@ -6,6 +6,7 @@
 #include "demo/DemoForm.h"
 #include "demo/DemoReports.h"
 #include "platform/Exceptions.h"
+#include "platform/MessageService.h"
 #include "platform/Metafile.h"
 #include "tools/vorletprint/ReportPrinting.h"
 #include "tools/vorletprint/ToolOptions.h"
@@ -105,10 +106,18 @@ void RenderDemo(const TToolOptions& options, QTextStream& out)
 void RenderFile(const TToolOptions& options, QTextStream& out)
 {
     TVorletReport report;
+    const QString fileLabel = QStringLiteral("report file \"%1\"").arg(options.ReportFile);
     try {
-        LoadReportFromFile(report, options.ReportFile);
+        const TReportFileLoad load = LoadReportFromFile(report, options.ReportFile);
+        if (load.LastRowUnended)
+            ShowMessage(fileLabel +
+                        QStringLiteral(" may be cut short: its last row has no line end"));
+        else if (load.FirstShortRow)
+            ShowMessage(fileLabel + QStringLiteral(" may be cut short: row %1 has fewer cells than "
+                                                   "the report has columns")
+                                        .arg(*load.FirstShortRow));
     } catch (const Exception& e) {
-        RethrowFor(QStringLiteral("report file \"%1\"").arg(options.ReportFile), e);
+        RethrowFor(fileLabel, e);
     }
     const QString label = QFileInfo(options.ReportFile).fileName();
     try {
