@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+using composition_p::DrawnCellText;
 using composition_p::DrawsLeftEdge;
 using composition_p::DrawsRightEdge;
 using composition_p::R;
@@ -63,7 +64,7 @@ void TPageComposer::DrawHorizontalRow()
             if (!column.Format().isEmpty() && !cells[i].isEmpty())
                 WorkText = FormatFloat(column.Format(), StrToFloat(cells[i]));
             else
-                WorkText = cells[i];
+                WorkText = DrawnCellText(cells[i]);
             double textY = CurrentY;
             const double left = ColLefts[i];
             const double width = ColWidths[i];

@@ -261,7 +261,7 @@ double TPageComposer::RowHeight()
         const TColumn& column = columns[i];
         if (column.Autoreturn().Enabled() && !column.Autoreturn().Pagination()) {
             // Measured in the canvas font, not the column's own.
-            const int textWidth = canvas.TextWidth(cells[i]);
+            const int textWidth = canvas.TextWidth(composition_p::DrawnCellText(cells[i]));
             const int columnWidth = R(ColWidths[i]);
             if (columnWidth <= 0)
                 continue; // nothing fits beside another line; it adds none

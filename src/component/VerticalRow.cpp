@@ -98,10 +98,9 @@ private:
     {
         double xOffsetPx = c_.VerticalTitleWidth + valueGapPx_;
         Canvas().SetFont(column.Font());
-        c_.WorkText = cell;
-        // Read from the cell itself: the bands of a page change below reuse
-        // WorkText.
-        const QString& text = cell;
+        // Kept apart from WorkText: the bands of a page change below reuse it.
+        const QString text = composition_p::DrawnCellText(cell);
+        c_.WorkText = text;
         for (int j = 0; j < text.size();) {
             // A surrogate pair is one character.
             const int len =

@@ -273,6 +273,33 @@ TEST_F(CompositionLayout, PageFooterSitsBelowTheBodyWhateverTheMargins)
     }
 }
 
+// A tab and a line break in a single-line cell draw as one space each (CR LF
+// as one), as the report file stores a line break: the words stay apart and
+// nothing is pushed out of the cell.
+TEST_F(CompositionLayout, TabsAndLineBreaksInACellDrawAsSpaces)
+{
+    struct TCase
+    {
+        const char* Name;
+        QString Cell;
+        QString Drawn;
+    };
+    const TCase cases[] = {
+        {"tab", u"x\ty"_qs, u"x y"_qs},
+        {"CR LF", u"a\r\nb"_qs, u"a b"_qs},
+        {"lone LF and CR", u"p\nq\rr"_qs, u"p q r"_qs},
+        {"two tabs", u"\t\tz"_qs, u"  z"_qs},
+    };
+    AddColumn(1);
+    for (const TCase& c : cases)
+        AddRow({c.Cell});
+    Preview();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_TRUE(FindText(Records(0), c.Drawn));
+    }
+}
+
 TEST_F(CompositionLayout, ColumnWidthsShareTheBody)
 {
     // Body 1000: widths 1, 1, 2 give 250, 250, 500 from x 100, 350, 600.
