@@ -20,6 +20,7 @@ class TDetail;
 class TPreviewImage;
 class TPreviewSurface;
 class TReportSource;
+struct TRenderContext;
 struct TRenderState;
 class TRowStore;
 
@@ -73,6 +74,10 @@ public:
     // One print job on the current printer, from freshly loaded rows; no
     // printer dialog, no AfterPrint.
     void Print();
+    // The same with what the run renders with given, not taken from the
+    // current printer, screen and text metrics.
+    void Preview(TPreviewSurface* surface, const TRenderContext& context);
+    void Print(const TRenderContext& context);
     // Draws page n of the last preview into image at its current zoom;
     // returns the page shown.
     int ShowPage(TPreviewImage& image, int n);
@@ -100,6 +105,11 @@ public:
     // Indices of the master columns that have an expression.
     const std::vector<int>& MasterColumns() const { return masterColumns_; }
     std::vector<int>& MasterColumns() { return masterColumns_; }
+
+    // Opens the settings dialog on this report and returns when it is
+    // closed; the dialog writes every change straight into the report.
+    // Raises Exception when no window library has registered the dialog.
+    void Design();
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;

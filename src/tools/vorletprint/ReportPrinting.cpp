@@ -1,15 +1,16 @@
 #include "tools/vorletprint/ReportPrinting.h"
 
+#include "component/RenderContext.h"
 #include "component/RenderState.h"
 #include "component/ReportOutput.h"
 #include "component/VorletReport.h"
-#include "platform/Exceptions.h"
-#include "platform/Metafile.h"
-#include "platform/MetafilePrinter.h"
-#include "platform/PageImage.h"
-#include "platform/PdfPrinter.h"
-#include "platform/SystemPrinter.h"
-#include "platform/WriteAll.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/WriteAll.h"
+#include "platform/graphics/Metafile.h"
+#include "platform/graphics/PageImage.h"
+#include "platform/printing/MetafilePrinter.h"
+#include "platform/printing/PdfPrinter.h"
+#include "platform/printing/SystemPrinter.h"
 #include "tools/vorletprint/PrintProgress.h"
 #include "tools/vorletprint/UsageError.h"
 
@@ -48,7 +49,7 @@ int Print(TVorletReport& report, const QString& label)
 {
     TRenderState state;
     TPrintProgress progress(report, state, label);
-    PrintReport(report, state);
+    PrintReport(report, state, CurrentRenderContext());
     return state.PageCount;
 }
 

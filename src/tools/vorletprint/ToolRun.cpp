@@ -5,9 +5,9 @@
 #include "demo/DemoDatabase.h"
 #include "demo/DemoForm.h"
 #include "demo/DemoReports.h"
-#include "platform/Exceptions.h"
-#include "platform/MessageService.h"
-#include "platform/Metafile.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/MessageService.h"
+#include "platform/graphics/Metafile.h"
 #include "tools/vorletprint/ReportPrinting.h"
 #include "tools/vorletprint/ToolOptions.h"
 
