@@ -4,15 +4,15 @@
 #include "component/ReportProperties.h"
 #include "component/RowStore.h"
 #include "component/VorletReport.h"
-#include "platform/streaming/ComponentReader.h"
-#include "platform/streaming/ComponentWriter.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/Exceptions.h"
-#include "platform/streaming/Gbk.h"
 #include "platform/core/Properties.h"
+#include "platform/core/WriteAll.h"
+#include "platform/streaming/ComponentReader.h"
+#include "platform/streaming/ComponentWriter.h"
+#include "platform/streaming/Gbk.h"
 #include "platform/streaming/PropertyRecords.h"
 #include "platform/streaming/PropertyWriter.h"
-#include "platform/core/WriteAll.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -12,13 +12,13 @@
 #include "component/StringGridSource.h"
 #include "component/VorletReport.h"
 #include "platform/controls/DBGrid.h"
-#include "platform/data/DataSource.h"
-#include "platform/core/Exceptions.h"
-#include "platform/data/Field.h"
 #include "platform/controls/ListView.h"
+#include "platform/controls/StringGrid.h"
+#include "platform/core/Exceptions.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
 #include "platform/data/SqlConnection.h"
 #include "platform/data/SqlQuery.h"
-#include "platform/controls/StringGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "platform/streaming/PropertyRecords.h"
 
 #include "platform/core/Collection.h"
-#include "platform/streaming/ComponentReader.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Properties.h"
-#include "platform/streaming/StreamFormat.h"
 #include "platform/core/Strings.h"
+#include "platform/streaming/ComponentReader.h"
+#include "platform/streaming/StreamFormat.h"
 
 #include <cmath>
 #include <limits>
