@@ -213,8 +213,7 @@ std::vector<TPathUse> PathUses(const TToolOptions& options)
         const QString& value = options.*output.Value;
         if (value.isEmpty() || output.Place == TOutputPlace::Device)
             continue;
-        uses.push_back({output.Name, value, true,
-                        output.Place == TOutputPlace::Folder ? output.WritesFile : nullptr});
+        uses.push_back({output.Name, value, true, output.WritesFile});
     }
     if (!options.AllDemosDir.isEmpty())
         uses.push_back(
@@ -222,9 +221,15 @@ std::vector<TPathUse> PathUses(const TToolOptions& options)
     return uses;
 }
 
-// The option values in command-line order; EUsageError for anything
-// QCommandLineParser refuses, an option given twice or an empty value.
-QHash<QString, QString> OptionValues(const QStringList& arguments, bool& help)
+struct TOptionValues
+{
+    QHash<QString, QString> Values; // by option ("--pdf")
+    bool Help = false;
+};
+
+// The options given; EUsageError for anything QCommandLineParser refuses,
+// an option given twice or an empty value.
+TOptionValues OptionValues(const QStringList& arguments)
 {
     QCommandLineParser parser;
     const QStringList valueOptions = ValueOptions();
@@ -235,7 +240,8 @@ QHash<QString, QString> OptionValues(const QStringList& arguments, bool& help)
     if (!parser.parse(QStringList{QStringLiteral("vorletprint")} + arguments))
         RaiseParseError(parser, arguments);
 
-    QHash<QString, QString> values;
+    TOptionValues given;
+    QHash<QString, QString>& values = given.Values;
     for (const QString& bare : parser.optionNames()) {
         const QString option = QStringLiteral("--") + bare;
         if (!valueOptions.contains(option))
@@ -248,16 +254,16 @@ QHash<QString, QString> OptionValues(const QStringList& arguments, bool& help)
     const QStringList positional = parser.positionalArguments();
     Check(positional.isEmpty(),
           QStringLiteral("unexpected argument '%1' (see --help)").arg(positional.value(0)));
-    help = parser.isSet(BareName(HelpOption));
-    return values;
+    given.Help = parser.isSet(BareName(HelpOption));
+    return given;
 }
 
 TToolOptions ReadOptions(const QStringList& arguments)
 {
-    bool help = false;
-    const QHash<QString, QString> values = OptionValues(arguments, help);
+    const TOptionValues given = OptionValues(arguments);
+    const QHash<QString, QString>& values = given.Values;
     TToolOptions options;
-    if (help)
+    if (given.Help)
         return options;
 
     const bool demo = values.contains(QStringLiteral("--demo"));
