@@ -33,6 +33,14 @@ TEST(FuzzCorpus, SeedsLoadAndFitTheDocumentedLengthLimit)
         TVorletReport report;
         const TReportFileLoad load = LoadReportFromFile(report, seed.filePath());
         EXPECT_FALSE(load.MayBeCutShort());
+        // What the target asks of every file that loads: saved, loaded and
+        // saved again, it settles on the second save.
+        TVorletReport first;
+        LoadReportFromBytes(first, ReportFileBytes(report));
+        const QByteArray settled = ReportFileBytes(first);
+        TVorletReport second;
+        LoadReportFromBytes(second, settled);
+        EXPECT_TRUE(ReportFileBytes(second) == settled);
     }
     // Saved demonstration reports, tens of kilobytes with their rows.
     EXPECT_GT(largest, 16 * 1024);
