@@ -54,16 +54,16 @@ struct TPainterCanvas::TFillJob
     QBrush Brush;
 };
 
-// Painters that write a document (PDF, printers) write every change of pen,
-// brush or hints into the page, and QPainter marks hints changed even when
-// set to what they were: the canvas changes the painter's state only where
-// the drawing needs a different one, and leaves it as it is afterwards.
 namespace {
 // The size of a device pixel in the painter's units; nullopt when the
 // painter's transform rotates or shears.
 std::optional<double> DevicePixel(const QPainter& painter);
 } // namespace
 
+// Painters that write a document (PDF, printers) write every change of pen,
+// brush or hints into the page, and QPainter marks hints changed even when
+// set to what they were: the canvas changes the painter's state only where
+// the drawing needs a different one, and leaves it as it is afterwards.
 struct TPainterCanvas::TState
 {
     std::optional<QPainter> owned;
