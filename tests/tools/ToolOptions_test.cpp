@@ -2,6 +2,8 @@
 // for, and the one-line refusals with their exit status.
 #include "tools/vorletprint/ToolOptions.h"
 
+#include "demo/DemoDatabase.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -198,6 +200,10 @@ TEST(ToolOptions, OutputsThatWouldOverwriteAFileAreRefused)
          {u"--demo"_qs, u"1"_qs, u"--png"_qs, path(u"sub"_qs), u"--save"_qs,
           path(u"sub/page.rep"_qs)},
          {}},
+        {"pdf over the embedded database's script",
+         {u"--demo"_qs, u"1"_qs, u"--pdf"_qs, QDir(DemoDatabaseFolder()).filePath(u"db1.sql"_qs)},
+         u"--pdf would write over the input of --demo, \"%1\""_qs.arg(
+             QDir(DemoDatabaseFolder()).filePath(u"db1.sql"_qs))},
         {"a database on a server", // not a file to compare
          {u"--demo"_qs, u"1"_qs, u"--db"_qs, u"QPSQL:dbname=data.db"_qs, u"--pdf"_qs,
           path(u"data.db"_qs)},

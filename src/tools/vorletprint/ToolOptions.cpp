@@ -1,5 +1,6 @@
 #include "tools/vorletprint/ToolOptions.h"
 
+#include "demo/DemoDatabase.h"
 #include "demo/DemoReports.h"
 #include "tools/vorletprint/UsageError.h"
 
@@ -205,6 +206,10 @@ std::vector<TPathUse> PathUses(const TToolOptions& options)
     std::vector<TPathUse> uses;
     if (!options.ReportFile.isEmpty())
         uses.push_back({QStringLiteral("--file"), options.ReportFile});
+    // A demonstration report without --db reads the embedded database.
+    if (options.Demo && !options.Database)
+        for (const QString& file : EmbeddedDatabaseFiles(DemoDatabaseFolder()))
+            uses.push_back({QStringLiteral("--demo"), file});
     // An SQLite database is a file; other drivers' databases are not ours to compare.
     if (options.Database && options.Database->DriverName == u"QSQLITE" &&
         !options.Database->DatabaseName.isEmpty() && options.Database->DatabaseName != u":memory:")
