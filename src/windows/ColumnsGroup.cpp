@@ -5,9 +5,10 @@
 #include "component/Columns.h"
 #include "component/Detail.h"
 #include "component/VorletReport.h"
-#include "platform/Conversions.h"
-#include "platform/Exceptions.h"
-#include "platform/MessageService.h"
+#include "windows/ColorBox.h"
+#include "windows/FontChooser.h"
+#include "windows/KeyFilters.h"
+#include "windows/SampleImage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -31,12 +33,13 @@ const QStringList AlignmentNames = {QStringLiteral("居左"), QStringLiteral("�
 // Geometry of the group, in pixels of its own client area: the list on the
 // left, the tool bar across the top of the rest, and under it three columns
 // of controls (column settings, master settings and width, title).
+constexpr int GroupHeight = 179;
 constexpr int CaptionHeight = 18;
 constexpr int ListWidth = 99;
 constexpr int PanelLeft = 2 + ListWidth + 2;
 constexpr int ToolBarHeight = 26;
 constexpr int RowTop = CaptionHeight + ToolBarHeight + 2;
-constexpr int RowHeight = 21;
+constexpr int RowHeight = 20;
 constexpr int FieldHeight = 20;
 constexpr int LabelWidth = 56;
 constexpr int LeftFieldWidth = 140;
@@ -44,6 +47,12 @@ constexpr int MiddleLeft = PanelLeft + 2 + LabelWidth + LeftFieldWidth + 6;
 constexpr int MiddleWidth = 130;
 constexpr int RightLeft = MiddleLeft + MiddleWidth + 4;
 constexpr int RightWidth = 155;
+// Client sizes of the font samples: cell font, title font.
+constexpr int CellSampleWidth = 51;
+constexpr int CellSampleHeight = 55;
+constexpr int TitleSampleWidth = 96;
+constexpr int TitleSampleHeight = 35;
+const QString SampleCharacter = QStringLiteral("例");
 
 QLabel* AddLabel(QWidget* parent, const QString& text, int x, int y, int width = LabelWidth)
 {
@@ -85,7 +94,7 @@ TColumnsGroup::TColumnsGroup(TVorletReport& report, const QStringList& fieldName
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("columnList"));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list_->setGeometry(2, CaptionHeight, ListWidth, 179 - CaptionHeight - 2);
+    list_->setGeometry(2, CaptionHeight, ListWidth, GroupHeight - CaptionHeight - 2);
 
     BuildToolBar();
     BuildColumnControls();
@@ -144,6 +153,9 @@ void TColumnsGroup::BuildColumnControls()
 
     y += RowHeight;
     AddLabel(this, QStringLiteral("颜色"), labelX, y);
+    colorBox_ = new TColorBox(this);
+    colorBox_->setObjectName(QStringLiteral("colorBox"));
+    colorBox_->setGeometry(fieldX, y, LeftFieldWidth, FieldHeight);
 
     y += RowHeight;
     AddLabel(this, QStringLiteral("字段名"), labelX, y);
@@ -166,12 +178,12 @@ void TColumnsGroup::BuildColumnControls()
 
     y += RowHeight;
     auto* wrapGroup = new QGroupBox(QStringLiteral("自动换行"), this);
-    wrapGroup->setGeometry(PanelLeft, y, LabelWidth + LeftFieldWidth + 2, 179 - 2 - y);
+    wrapGroup->setGeometry(PanelLeft, y, LabelWidth + LeftFieldWidth + 2, GroupHeight - 2 - y);
     wrapBox_ = AddCheckBox(wrapGroup, QStringLiteral("wrapBox"), QStringLiteral("允许"));
-    wrapBox_->setGeometry(6, 14, 60, 17);
+    wrapBox_->setGeometry(6, 17, 60, 16);
     paginationBox_ = AddCheckBox(wrapGroup, QStringLiteral("paginationBox"),
                                  QStringLiteral("单条记录未打印完允许换页"));
-    paginationBox_->setGeometry(6, 31, LabelWidth + LeftFieldWidth - 8, 17);
+    paginationBox_->setGeometry(6, 33, LabelWidth + LeftFieldWidth - 8, 16);
 
     // Middle: master settings, width, cell font.
     auto* masterGroup = new QGroupBox(QStringLiteral("主细设置"), this);
@@ -189,13 +201,17 @@ void TColumnsGroup::BuildColumnControls()
     AddLabel(this, QStringLiteral("宽度"), MiddleLeft + 2, widthTop, 30);
     widthEdit_ = AddEdit(this, QStringLiteral("widthEdit"), QStringLiteral("64"));
     widthEdit_->setGeometry(MiddleLeft + 32, widthTop, 40, FieldHeight);
+    InstallIntegerKeyFilter(widthEdit_);
     AddLabel(this, QStringLiteral("字体"), MiddleLeft + 2, widthTop + RowHeight + 4, 30);
+    cellFontSample_ = new TSampleImage(CellSampleWidth, CellSampleHeight, this);
+    cellFontSample_->setObjectName(QStringLiteral("cellFontSample"));
+    cellFontSample_->move(MiddleLeft + MiddleWidth - cellFontSample_->width(), widthTop);
 }
 
 void TColumnsGroup::BuildTitleControls()
 {
     auto* titleGroup = new QGroupBox(QStringLiteral("标题"), this);
-    titleGroup->setGeometry(RightLeft, RowTop - 2, RightWidth, 179 - 2 - (RowTop - 2));
+    titleGroup->setGeometry(RightLeft, RowTop - 2, RightWidth, GroupHeight - 2 - (RowTop - 2));
     const int fieldX = 4 + LabelWidth + 2;
     const int fieldWidth = RightWidth - fieldX - 4;
     int y = 16;
@@ -205,14 +221,23 @@ void TColumnsGroup::BuildTitleControls()
 
     y += RowHeight;
     AddLabel(titleGroup, QStringLiteral("颜色"), 4, y);
+    titleColorBox_ = new TColorBox(titleGroup);
+    titleColorBox_->setObjectName(QStringLiteral("titleColorBox"));
+    titleColorBox_->setGeometry(fieldX, y, fieldWidth, FieldHeight);
 
     y += RowHeight;
     AddLabel(titleGroup, QStringLiteral("标题内容"), 4, y);
+    constexpr int memoHeight = 32;
     titleMemo_ = new QPlainTextEdit(titleGroup);
     titleMemo_->setObjectName(QStringLiteral("titleMemo"));
-    titleMemo_->setGeometry(fieldX, y, fieldWidth, 36);
+    titleMemo_->setGeometry(fieldX, y, fieldWidth, memoHeight);
 
-    AddLabel(titleGroup, QStringLiteral("字体"), 4, y + 36 + 12, 30);
+    y += memoHeight + 2;
+    titleFontSample_ = new TSampleImage(TitleSampleWidth, TitleSampleHeight, titleGroup);
+    titleFontSample_->setObjectName(QStringLiteral("titleFontSample"));
+    titleFontSample_->move(RightWidth - 4 - titleFontSample_->width(), y);
+    AddLabel(titleGroup, QStringLiteral("字体"), 4,
+             y + (titleFontSample_->height() - FieldHeight) / 2, 30);
 }
 
 void TColumnsGroup::ConnectWriters()
@@ -226,6 +251,8 @@ void TColumnsGroup::ConnectWriters()
     connect(alignmentBox_, &QComboBox::activated, this, [this](int index) {
         ForEachSelected([&](int, TColumn& c) { c.SetAlignment(static_cast<TAlignment>(index)); });
     });
+    connect(colorBox_, &TColorBox::ColorChosen, this,
+            [this](TColor color) { ForEachSelected([&](int, TColumn& c) { c.SetColor(color); }); });
     connect(fieldNameBox_, &QComboBox::activated, this, &TColumnsGroup::ChooseFieldName);
     connect(wrapBox_, &QCheckBox::clicked, this, [this](bool on) {
         ForEachSelected([&](int, TColumn& c) { c.Autoreturn().SetEnabled(on); });
@@ -243,10 +270,27 @@ void TColumnsGroup::ConnectWriters()
         ForEachSelected(
             [&](int, TColumn& c) { c.Title().SetAlignment(static_cast<TAlignment>(index)); });
     });
-    for (QWidget* field :
-         {static_cast<QWidget*>(formatEdit_), static_cast<QWidget*>(widthEdit_),
-          static_cast<QWidget*>(expressionEdit_), static_cast<QWidget*>(titleMemo_)})
-        field->installEventFilter(this);
+    connect(titleColorBox_, &TColorBox::ColorChosen, this, [this](TColor color) {
+        ForEachSelected([&](int, TColumn& c) { c.Title().SetColor(color); });
+    });
+
+    OnKeyRelease(formatEdit_, [this] {
+        const QString format = formatEdit_->text();
+        ForEachSelected([&](int, TColumn& c) { c.SetFormat(format); });
+    });
+    OnKeyRelease(widthEdit_, [this] {
+        WriteIntegerField(widthEdit_, [this](int width) {
+            ForEachSelected([&](int, TColumn& c) { c.SetWidth(width); });
+        });
+    });
+    OnKeyRelease(expressionEdit_, [this] {
+        const QString expression = expressionEdit_->text();
+        ForEachSelected([&](int, TColumn& c) { c.MasterOption().SetExpression(expression); });
+    });
+    titleMemo_->installEventFilter(this);
+
+    connect(cellFontSample_, &TSampleImage::DoubleClicked, this, &TColumnsGroup::ChooseCellFont);
+    connect(titleFontSample_, &TSampleImage::DoubleClicked, this, &TColumnsGroup::ChooseTitleFont);
 }
 
 void TColumnsGroup::Fill()
@@ -263,6 +307,7 @@ void TColumnsGroup::Refresh()
         return;
     const TColumn& column = report_.Columns()[current];
     alignmentBox_->setCurrentIndex(static_cast<int>(column.Alignment()));
+    colorBox_->SetSelected(column.Color());
     // Matched without regard to letter case; no match leaves the box empty.
     fieldNameBox_->setCurrentIndex(
         fieldNameBox_->findText(list_->item(current)->text(), Qt::MatchFixedString));
@@ -273,13 +318,15 @@ void TColumnsGroup::Refresh()
     masterBox_->setChecked(column.MasterOption().Master());
     singleRowBox_->setChecked(column.MasterOption().SingleRow());
     expressionEdit_->setText(column.MasterOption().Expression());
+    cellFontSample_->Clear();
+    cellFontSample_->SetFont(column.Font());
+    cellFontSample_->DrawCentredText(SampleCharacter);
     titleAlignmentBox_->setCurrentIndex(static_cast<int>(column.Title().Alignment()));
+    titleColorBox_->SetSelected(column.Title().Color());
     titleMemo_->setPlainText(column.Title().Text().Lines().join(QLatin1Char('\n')));
-}
-
-void TColumnsGroup::SetFontChooser(TFontChooser chooser)
-{
-    fontChooser_ = std::move(chooser);
+    titleFontSample_->SetFont(column.Title().Font());
+    titleFontSample_->Clear();
+    titleFontSample_->DrawCentredText(titleMemo_->toPlainText());
 }
 
 void TColumnsGroup::ForEachSelected(const std::function<void(int index, TColumn& column)>& write)
@@ -290,18 +337,6 @@ void TColumnsGroup::ForEachSelected(const std::function<void(int index, TColumn&
     for (int i = 0; i < count; ++i)
         if (list_->item(i)->isSelected())
             write(i, report_.Columns()[i]);
-}
-
-void TColumnsGroup::WriteWidth()
-{
-    int width = 0;
-    try {
-        width = StrToInt(widthEdit_->text());
-    } catch (const EConvertError& error) {
-        ShowMessage(error.Message());
-        return;
-    }
-    ForEachSelected([&](int, TColumn& c) { c.SetWidth(width); });
 }
 
 void TColumnsGroup::ChooseFieldName(int item)
@@ -371,24 +406,54 @@ void TColumnsGroup::MoveColumn(int step)
                                              QItemSelectionModel::NoUpdate);
 }
 
+void TColumnsGroup::ChooseCellFont()
+{
+    // A cancelled chooser changes nothing: the sample may still hold the
+    // font of a column other than the selected ones.
+    const std::optional<TFont> chosen = ChooseFont(this, cellFontSample_->Font());
+    if (!chosen)
+        return;
+    cellFontSample_->SetFont(*chosen);
+    cellFontSample_->Clear();
+    cellFontSample_->DrawSampleCharacter();
+    ForEachSelected([&](int, TColumn& c) { c.SetFont(cellFontSample_->Font()); });
+}
+
+void TColumnsGroup::ChooseTitleFont()
+{
+    const std::optional<TFont> chosen = ChooseFont(this, titleFontSample_->Font());
+    if (!chosen)
+        return;
+    titleFontSample_->SetFont(*chosen);
+    titleFontSample_->Clear();
+    titleFontSample_->DrawCentredText(titleMemo_->toPlainText());
+    ForEachSelected([&](int, TColumn& c) { c.Title().SetFont(titleFontSample_->Font()); });
+}
+
+void TColumnsGroup::WriteTitleText()
+{
+    TStrings lines;
+    lines.SetText(titleMemo_->toPlainText());
+    ForEachSelected([&](int, TColumn& c) { c.Title().SetText(lines); });
+    // Centred as everywhere else the sample shows the title text.
+    titleFontSample_->Clear();
+    titleFontSample_->DrawCentredText(titleMemo_->toPlainText());
+}
+
 bool TColumnsGroup::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyRelease) {
-        if (watched == list_) {
+        if (watched == list_)
             Refresh();
-        } else if (watched == formatEdit_) {
-            const QString format = formatEdit_->text();
-            ForEachSelected([&](int, TColumn& c) { c.SetFormat(format); });
-        } else if (watched == widthEdit_) {
-            WriteWidth();
-        } else if (watched == expressionEdit_) {
-            const QString expression = expressionEdit_->text();
-            ForEachSelected([&](int, TColumn& c) { c.MasterOption().SetExpression(expression); });
-        } else if (watched == titleMemo_) {
-            TStrings lines;
-            lines.SetText(titleMemo_->toPlainText());
-            ForEachSelected([&](int, TColumn& c) { c.Title().SetText(lines); });
-        }
+        else if (watched == titleMemo_)
+            WriteTitleText();
     }
     return QGroupBox::eventFilter(watched, event);
+}
+
+void TColumnsGroup::resizeEvent(QResizeEvent* event)
+{
+    QGroupBox::resizeEvent(event);
+    // The list runs down the whole group, whatever height the dialog gives it.
+    list_->resize(ListWidth, height() - CaptionHeight - 2);
 }

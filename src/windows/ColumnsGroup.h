@@ -4,13 +4,11 @@
 // rebuilds and reorders them, and the controls of one column's settings.
 // Entry i of the list always stands for column i. The controls show the
 // current column while at most one entry is selected; every control writes
-// its value into every selected column the moment it is used.
-#include "platform/Font.h"
-
+// its value into every selected column the moment it is used. The controls
+// sit at fixed positions in a group 598 x 179 pixels.
 #include <QGroupBox>
 #include <QStringList>
 #include <functional>
-#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -22,10 +20,6 @@ class TColorBox;
 class TSampleImage;
 class TColumn;
 class TVorletReport;
-
-// Shows a font chooser preset with a font; the chosen font, or nothing when
-// the user cancels.
-using TFontChooser = std::function<std::optional<TFont>(const TFont& preset)>;
 
 class TColumnsGroup : public QGroupBox
 {
@@ -43,8 +37,6 @@ public:
     // Shows the current column in the controls, unless there is no current
     // entry or several entries are selected.
     void Refresh();
-    // Replaces the font chooser (by default the platform's font dialog).
-    void SetFontChooser(TFontChooser chooser);
 
 private:
     void BuildToolBar();
@@ -54,7 +46,6 @@ private:
 
     // Calls write for the column of every selected entry, in list order.
     void ForEachSelected(const std::function<void(int index, TColumn& column)>& write);
-    void WriteWidth();
     void ChooseFieldName(int item);
 
     void AddColumn();
@@ -66,15 +57,12 @@ private:
 
     void ChooseCellFont();
     void ChooseTitleFont();
-    // The sample character centred in the cell-font sample.
-    void DrawCellSample(int x);
-    // The title lines as one text run, at x or centred when x is unset.
-    void DrawTitleSample(std::optional<int> x);
+    void WriteTitleText();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
     TVorletReport& report_;
-    TFontChooser fontChooser_;
 
     QListWidget* list_ = nullptr;
     QToolButton* addButton_ = nullptr;

@@ -8,16 +8,20 @@
 #include "component/RenderState.h"
 #include "component/StringGridSource.h"
 #include "component/VorletReport.h"
-#include "platform/MessageService.h"
 #include "platform/Metafile.h"
 #include "platform/MetafilePrinter.h"
 #include "platform/Printer.h"
 #include "platform/StringGrid.h"
+#include "windows/ColorBox.h"
 #include "windows/ColumnsGroup.h"
+#include "windows/SampleImage.h"
+
+#include "ModalDialogs.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -59,9 +63,7 @@ public:
         Group->resize(598, 179);
         Group->show();
         Group->Fill();
-        previousHandler_ = SetMessageHandler([this](const QString& m) { Messages << m; });
     }
-    ~ColumnsGroupTest() override { SetMessageHandler(previousHandler_); }
 
     void AddColumn(const QString& fieldName, int width, TAlignment alignment, const QString& format,
                    const QStringList& title)
@@ -110,6 +112,19 @@ public:
             QTest::keyClick(view, Qt::Key_Return);
         ASSERT_FALSE(view->isVisible());
     }
+    static constexpr int ChosenPointSize = 20;
+    // Double-clicks a font sample and answers the font chooser: OK after
+    // picking a ChosenPointSize font, or Cancel after the same pick.
+    static void ChooseFontOn(TSampleImage* sample, QDialogButtonBox::StandardButton answer)
+    {
+        OnModal<QFontDialog>([answer](QFontDialog& dialog) {
+            QFont font = dialog.currentFont();
+            font.setPointSize(ChosenPointSize);
+            dialog.setCurrentFont(font);
+            ClickStandardButton(dialog, answer);
+        });
+        QTest::mouseDClick(sample, Qt::LeftButton);
+    }
     QStringList EntryTexts() const
     {
         QStringList texts;
@@ -135,10 +150,6 @@ public:
 
     TVorletReport Report;
     std::unique_ptr<TColumnsGroup> Group;
-    QStringList Messages;
-
-private:
-    TMessageHandler previousHandler_;
 };
 
 TEST_F(ColumnsGroupTest, ListsOneEntryPerColumnWithItsFieldName)
@@ -270,6 +281,23 @@ TEST_F(ColumnsGroupTest, EveryControlWritesEverySelectedColumnAndNoOther)
              QTest::mouseClick(t.Child<QCheckBox>("singleRowBox"), Qt::LeftButton);
          },
          [](const TColumn& c) { return c.MasterOption().SingleRow(); }},
+        // Entry 2 of the picker is a named colour other than the white of
+        // every column here.
+        {"colour", [](ColumnsGroupTest& t) { ChooseItem(t.Child<TColorBox>("colorBox"), 2); },
+         [](const TColumn& c) { return c.Color() == PickerColors().at(1); }},
+        {"title colour",
+         [](ColumnsGroupTest& t) { ChooseItem(t.Child<TColorBox>("titleColorBox"), 2); },
+         [](const TColumn& c) { return c.Title().Color() == PickerColors().at(1); }},
+        {"cell font chosen",
+         [](ColumnsGroupTest& t) {
+             ChooseFontOn(t.Child<TSampleImage>("cellFontSample"), QDialogButtonBox::Ok);
+         },
+         [](const TColumn& c) { return c.Font().Size() == ChosenPointSize; }},
+        {"title font chosen",
+         [](ColumnsGroupTest& t) {
+             ChooseFontOn(t.Child<TSampleImage>("titleFontSample"), QDialogButtonBox::Ok);
+         },
+         [](const TColumn& c) { return c.Title().Font().Size() == ChosenPointSize; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,6 +318,67 @@ TEST_F(ColumnsGroupTest, EveryControlWritesEverySelectedColumnAndNoOther)
         EXPECT_EQ(FieldNameBox()->currentText(), "A");
         EXPECT_EQ(Report.Columns()[1].Width(), 40);
     }
+}
+
+// The samples show the column's fonts; a chooser confirmed on a sample gives
+// its font to the selected columns only, a cancelled one changes no column
+// even when the sample shows a column that is not selected.
+TEST_F(ColumnsGroupTest, FontSamplesShowTheColumnAndACancelChangesNoColumn)
+{
+    for (int i = 0; i < 3; ++i) {
+        Report.Columns()[i].SetFont(MakeFont("Cell" + QString::number(i), -11 - i));
+        Report.Columns()[i].Title().SetFont(MakeFont("Title" + QString::number(i), -11 - i));
+    }
+    auto* cellSample = Child<TSampleImage>("cellFontSample");
+    auto* titleSample = Child<TSampleImage>("titleFontSample");
+    ClickEntry(1);
+    ClickEntry(0, Qt::ControlModifier);
+    ClickEntry(1, Qt::ControlModifier); // current 1, only 0 selected: shows 1
+    ASSERT_EQ(SelectedRows(), QList<int>{0});
+    EXPECT_EQ(cellSample->Font(), Report.Columns()[1].Font());
+    EXPECT_EQ(titleSample->Font(), Report.Columns()[1].Title().Font());
+
+    ChooseFontOn(cellSample, QDialogButtonBox::Cancel);
+    ChooseFontOn(titleSample, QDialogButtonBox::Cancel);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Report.Columns()[i].Font().Name(), "Cell" + QString::number(i));
+        EXPECT_EQ(Report.Columns()[i].Title().Font().Name(), "Title" + QString::number(i));
+    }
+
+    ChooseFontOn(cellSample, QDialogButtonBox::Ok);
+    EXPECT_EQ(cellSample->Font().Size(), ChosenPointSize);
+    EXPECT_EQ(Report.Columns()[0].Font(), cellSample->Font());
+    EXPECT_EQ(Report.Columns()[1].Font().Name(), "Cell1");
+    EXPECT_EQ(Report.Columns()[2].Font().Name(), "Cell2");
+}
+
+TEST_F(ColumnsGroupTest, TheTitleSampleShowsTheTitleTextAsTyped)
+{
+    auto* titleSample = Child<TSampleImage>("titleFontSample");
+    const auto inkColumns = [titleSample] {
+        const QImage& picture = titleSample->Picture();
+        int columns = 0;
+        for (int x = 0; x < picture.width(); ++x)
+            for (int y = 0; y < picture.height(); ++y)
+                if (picture.pixelColor(x, y) != ToQColor(TSampleImage::BackgroundColor)) {
+                    ++columns;
+                    break;
+                }
+        return columns;
+    };
+    ClickEntry(1); // a title of one letter
+    const int oneLetter = inkColumns();
+    EXPECT_GT(oneLetter, 0);
+    QPlainTextEdit* memo = Child<QPlainTextEdit>("titleMemo");
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, "BBBB");
+    EXPECT_EQ(Report.Columns()[1].Title().Text().Lines(), QStringList{"BBBBB"});
+    EXPECT_GT(inkColumns(), oneLetter);
+    // Emptied, the memo leaves no title text and a blank sample.
+    memo->selectAll();
+    QTest::keyClick(memo, Qt::Key_Delete);
+    EXPECT_TRUE(Report.Columns()[1].Title().Text().IsEmpty());
+    EXPECT_EQ(inkColumns(), 0);
 }
 
 TEST_F(ColumnsGroupTest, WithNothingSelectedNothingIsWritten)
@@ -449,15 +538,18 @@ TEST_F(ColumnsGroupTest, AnInvalidWidthIsReportedAndChangesNoWidth)
     width->end(false);
     QTest::keyClick(width, Qt::Key_Backspace); // "3": both columns take 3
     ASSERT_EQ(Report.Columns()[1].Width(), 3);
+    auto message = std::make_shared<QString>();
+    ExpectMessageBox(message);
     QTest::keyClick(width, Qt::Key_Backspace); // "": the conversion fails
-    EXPECT_EQ(Messages, QStringList{"'' is not a valid integer value"});
+    EXPECT_EQ(*message, "'' is not a valid integer value");
     EXPECT_EQ(Report.Columns()[0].Width(), 3);
     EXPECT_EQ(Report.Columns()[1].Width(), 3);
     EXPECT_EQ(Report.Columns()[2].Width(), 50);
-    // The next valid text is written again.
-    QTest::keyClicks(width, "7");
+    // The next valid text is written again; the key filter drops letters.
+    QTest::keyClicks(width, "7a-");
+    EXPECT_EQ(width->text(), "7");
     EXPECT_EQ(Report.Columns()[0].Width(), 7);
-    EXPECT_EQ(Messages.size(), 1);
+    EXPECT_EQ(Report.Columns()[1].Width(), 7);
 }
 
 // A report over a string grid whose row 0 names the columns x, y and z,
