@@ -174,12 +174,15 @@ TEST_F(ColumnsGroupTest, AClickShowsTheColumnInEveryControl)
     b.MasterOption().SetMaster(true);
     b.MasterOption().SetExpression("SUM(C)");
     b.Title().SetAlignment(TAlignment::taRightJustify);
+    b.SetColor(clRed);
+    b.Title().SetColor(clYellow);
     b.Title().Text().Clear();
     b.Title().Text().Add("Beta");
     b.Title().Text().Add("two");
 
     ClickEntry(1);
     EXPECT_EQ(AlignmentBox()->currentText(), "居右");
+    EXPECT_EQ(Child<TColorBox>("colorBox")->Selected(), clRed);
     EXPECT_EQ(FieldNameBox()->currentText(), "B");
     EXPECT_EQ(Child<QLineEdit>("formatEdit")->text(), "#");
     EXPECT_EQ(WidthEdit()->text(), "40");
@@ -189,6 +192,7 @@ TEST_F(ColumnsGroupTest, AClickShowsTheColumnInEveryControl)
     EXPECT_FALSE(Child<QCheckBox>("singleRowBox")->isChecked());
     EXPECT_EQ(Child<QLineEdit>("expressionEdit")->text(), "SUM(C)");
     EXPECT_EQ(Child<QComboBox>("titleAlignmentBox")->currentText(), "居右");
+    EXPECT_EQ(Child<TColorBox>("titleColorBox")->Selected(), clYellow);
     EXPECT_EQ(Child<QPlainTextEdit>("titleMemo")->toPlainText(), "Beta\ntwo");
 
     // Back to the first: everything follows, the memo included.
@@ -197,6 +201,19 @@ TEST_F(ColumnsGroupTest, AClickShowsTheColumnInEveryControl)
     EXPECT_EQ(WidthEdit()->text(), "30");
     EXPECT_FALSE(Child<QCheckBox>("paginationBox")->isChecked());
     EXPECT_EQ(Child<QPlainTextEdit>("titleMemo")->toPlainText(), "Alpha");
+}
+
+TEST_F(ColumnsGroupTest, MovingThroughTheListWithKeysShowsEachColumn)
+{
+    ClickEntry(0);
+    QTest::keyClick(List(), Qt::Key_Down);
+    EXPECT_EQ(WidthEdit()->text(), "40");
+    QTest::keyClick(List(), Qt::Key_Down);
+    EXPECT_EQ(WidthEdit()->text(), "50");
+    // Extending the selection keeps what the controls show.
+    QTest::keyClick(List(), Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(SelectedRows(), (QList<int>{1, 2}));
+    EXPECT_EQ(WidthEdit()->text(), "50");
 }
 
 TEST_F(ColumnsGroupTest, TheFieldNameBoxShowsTheMatchingItemWhateverTheLetterCase)
