@@ -63,6 +63,8 @@ TBandDialog::TBandDialog(TVorletReport& report, TBandList& bandList, int index, 
 
     auto* okButton = new QPushButton(QStringLiteral("确定"), this);
     auto* cancelButton = new QPushButton(QStringLiteral("取消"), this);
+    okButton->setObjectName(QStringLiteral("ok"));
+    cancelButton->setObjectName(QStringLiteral("cancel"));
     const int buttonTop = ClientHeight - 25 - 6;
     okButton->setGeometry(ClientWidth - 2 * 75 - 4 - Margin, buttonTop, 75, 25);
     cancelButton->setGeometry(ClientWidth - 75 - Margin, buttonTop, 75, 25);

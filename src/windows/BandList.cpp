@@ -31,7 +31,10 @@ TBandList::TBandList(TVorletReport& report, QWidget* parent)
     setColumnWidth(TitleColumn, 350);
     setColumnWidth(TypeColumn, 80);
     setColumnWidth(AlignmentColumn, 80);
+    // The spacing column takes the width that is left.
+    header()->setMinimumSectionSize(20);
     header()->setStretchLastSection(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);

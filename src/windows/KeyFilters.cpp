@@ -37,6 +37,9 @@ protected:
             return false;
         if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
             return false;
+        // Shortcuts (select all, copy, paste, undo) are not typed characters.
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
         const QString typed = key->text();
         const bool accepted =
             typed.size() == 1 &&

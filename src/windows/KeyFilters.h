@@ -9,7 +9,8 @@
 class QLineEdit;
 
 // Digits, Backspace and one "." pass; every other character is dropped.
-// Keys that type nothing (arrows, Delete, Tab) keep their usual effect.
+// Keys that type nothing (arrows, Delete, Tab) and shortcuts (Ctrl+A, and
+// Ctrl+V, whose pasted text the conversion then judges) keep their effect.
 void InstallDecimalKeyFilter(QLineEdit* field);
 // Digits and Backspace pass; every other character is dropped.
 void InstallIntegerKeyFilter(QLineEdit* field);

@@ -118,6 +118,8 @@ TLineSettingsDialog::TLineSettingsDialog(TSampleImage& sample, TLineKind kind, Q
 
     auto* okButton = new QPushButton(QStringLiteral("确定"), this);
     auto* cancelButton = new QPushButton(QStringLiteral("取消"), this);
+    okButton->setObjectName(QStringLiteral("ok"));
+    cancelButton->setObjectName(QStringLiteral("cancel"));
     for (QPushButton* button : {okButton, cancelButton})
         button->setAutoDefault(false);
     okButton->setGeometry(ClientWidth - 2 * 75 - 4 - Margin, top + 6, 75, 25);

@@ -37,7 +37,7 @@ constexpr int ColumnsGroupHeight = 179;
 constexpr int ButtonBarHeight = 33;
 
 // Inside a group: where the controls start below its caption.
-constexpr int GroupInset = 6;
+constexpr int GroupInset = 4;
 constexpr int GroupCaptionHeight = 15;
 constexpr int FieldHeight = 21;
 
@@ -142,15 +142,15 @@ void TReportSettingsDialog::BuildPageGroup(QGroupBox* group)
     bottomMarginField_ = NewDecimalField(QStringLiteral("bottomMargin"));
 
     PlaceRow(group, GroupInset, GroupCaptionHeight, FieldHeight,
-             {{QStringLiteral("尺寸"), pageSizeBox_, 70},
-              {QStringLiteral("方向"), orientationBox_, 50},
-              {QStringLiteral("宽度"), pageWidthField_, 36},
-              {QStringLiteral("高度"), pageHeightField_, 36},
-              {QStringLiteral("左边距"), leftMarginField_, 28},
-              {QStringLiteral("右边距"), rightMarginField_, 28},
-              {QStringLiteral("顶边距"), topMarginField_, 28},
-              {QStringLiteral("底边距"), bottomMarginField_, 28}},
-             1, 4);
+             {{QStringLiteral("尺寸"), pageSizeBox_, 60},
+              {QStringLiteral("方向"), orientationBox_, 56},
+              {QStringLiteral("宽度"), pageWidthField_, 32},
+              {QStringLiteral("高度"), pageHeightField_, 32},
+              {QStringLiteral("左边距"), leftMarginField_, 26},
+              {QStringLiteral("右边距"), rightMarginField_, 26},
+              {QStringLiteral("顶边距"), topMarginField_, 26},
+              {QStringLiteral("底边距"), bottomMarginField_, 26}},
+             1, 3);
 
     TPage& page = report_.Page();
     connect(pageSizeBox_, &QComboBox::activated, this, [this, &page](int index) {
@@ -192,11 +192,11 @@ void TReportSettingsDialog::BuildColsTitleGroup(QGroupBox* group)
               {QStringLiteral("横线"), titleRowsLineSample_, sampleBoxWidth},
               {QStringLiteral("边框"), titleFrameSample_, sampleBoxWidth},
               {QStringLiteral("字体"), titleFontSample_, sampleBoxWidth},
-              {QString(), titlePrintBox_, 56},
-              {QString(), titleEveryPageBox_, 84},
-              {QString(), titleEveryRowBox_, 84},
-              {QStringLiteral("行距"), titleRowspaceField_, 40}},
-             2, 10);
+              {QString(), titlePrintBox_, 52},
+              {QString(), titleEveryPageBox_, 80},
+              {QString(), titleEveryRowBox_, 80},
+              {QStringLiteral("行距"), titleRowspaceField_, 36}},
+             2, 6);
 
     TColsTitle& colsTitle = report_.ColsTitle();
     connect(titleColsLineSample_, &TSampleImage::DoubleClicked, this, [this, &colsTitle] {
