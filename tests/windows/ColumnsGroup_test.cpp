@@ -17,13 +17,17 @@
 #include "windows/SampleImage.h"
 
 #include "ModalDialogs.h"
+#include "WindowTestSupport.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QToolButton>
@@ -77,16 +81,14 @@ public:
         column.SetFormat(format);
     }
 
-    template <class W> W* Child(const char* name) const
+    template <class W> W* Control(const char* name) const
     {
-        W* widget = Group->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return Child<W>(*Group, QString::fromLatin1(name));
     }
-    QListWidget* List() const { return Child<QListWidget>("columnList"); }
-    QLineEdit* WidthEdit() const { return Child<QLineEdit>("widthEdit"); }
-    QComboBox* AlignmentBox() const { return Child<QComboBox>("alignmentBox"); }
-    QComboBox* FieldNameBox() const { return Child<QComboBox>("fieldNameBox"); }
+    QListWidget* List() const { return Control<QListWidget>("columnList"); }
+    QLineEdit* WidthEdit() const { return Control<QLineEdit>("widthEdit"); }
+    QComboBox* AlignmentBox() const { return Control<QComboBox>("alignmentBox"); }
+    QComboBox* FieldNameBox() const { return Control<QComboBox>("fieldNameBox"); }
 
     void ClickEntry(int index, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {
@@ -96,12 +98,13 @@ public:
     }
     void ClickTool(const char* name) const
     {
-        QTest::mouseClick(Child<QToolButton>(name), Qt::LeftButton);
+        QTest::mouseClick(Control<QToolButton>(name), Qt::LeftButton);
     }
-    // Opens the box's list with a click on its arrow, clicks the item and,
-    // when the list ignored that release for coming too soon after it
-    // opened, confirms the clicked item with Return.
-    static void ChooseItem(QComboBox* box, int index)
+    // For an editable box, whose list opens from its arrow only: opens the
+    // list with a click on the arrow, clicks the item and, when the list
+    // ignored that release for coming too soon after it opened, confirms the
+    // clicked item with Return.
+    static void ChooseFromEditableBox(QComboBox* box, int index)
     {
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2));
         QAbstractItemView* view = box->view();
@@ -161,7 +164,7 @@ TEST_F(ColumnsGroupTest, ListsOneEntryPerColumnWithItsFieldName)
 TEST_F(ColumnsGroupTest, ControlsStartWithTheirInitialTextsUntilAColumnIsPicked)
 {
     EXPECT_EQ(AlignmentBox()->currentText(), "居左");
-    EXPECT_EQ(Child<QComboBox>("titleAlignmentBox")->currentText(), "居左");
+    EXPECT_EQ(Control<QComboBox>("titleAlignmentBox")->currentText(), "居左");
     EXPECT_EQ(WidthEdit()->text(), "64");
     EXPECT_EQ(FieldNameBox()->currentText(), "");
     EXPECT_EQ(FieldNameBox()->count(), 4);
@@ -182,25 +185,25 @@ TEST_F(ColumnsGroupTest, AClickShowsTheColumnInEveryControl)
 
     ClickEntry(1);
     EXPECT_EQ(AlignmentBox()->currentText(), "居右");
-    EXPECT_EQ(Child<TColorBox>("colorBox")->Selected(), clRed);
+    EXPECT_EQ(Control<TColorBox>("colorBox")->Selected(), clRed);
     EXPECT_EQ(FieldNameBox()->currentText(), "B");
-    EXPECT_EQ(Child<QLineEdit>("formatEdit")->text(), "#");
+    EXPECT_EQ(Control<QLineEdit>("formatEdit")->text(), "#");
     EXPECT_EQ(WidthEdit()->text(), "40");
-    EXPECT_FALSE(Child<QCheckBox>("wrapBox")->isChecked());
-    EXPECT_TRUE(Child<QCheckBox>("paginationBox")->isChecked());
-    EXPECT_TRUE(Child<QCheckBox>("masterBox")->isChecked());
-    EXPECT_FALSE(Child<QCheckBox>("singleRowBox")->isChecked());
-    EXPECT_EQ(Child<QLineEdit>("expressionEdit")->text(), "SUM(C)");
-    EXPECT_EQ(Child<QComboBox>("titleAlignmentBox")->currentText(), "居右");
-    EXPECT_EQ(Child<TColorBox>("titleColorBox")->Selected(), clYellow);
-    EXPECT_EQ(Child<QPlainTextEdit>("titleMemo")->toPlainText(), "Beta\ntwo");
+    EXPECT_FALSE(Control<QCheckBox>("wrapBox")->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>("paginationBox")->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>("masterBox")->isChecked());
+    EXPECT_FALSE(Control<QCheckBox>("singleRowBox")->isChecked());
+    EXPECT_EQ(Control<QLineEdit>("expressionEdit")->text(), "SUM(C)");
+    EXPECT_EQ(Control<QComboBox>("titleAlignmentBox")->currentText(), "居右");
+    EXPECT_EQ(Control<TColorBox>("titleColorBox")->Selected(), clYellow);
+    EXPECT_EQ(Control<QPlainTextEdit>("titleMemo")->toPlainText(), "Beta\ntwo");
 
     // Back to the first: everything follows, the memo included.
     ClickEntry(0);
     EXPECT_EQ(AlignmentBox()->currentText(), "居左");
     EXPECT_EQ(WidthEdit()->text(), "30");
-    EXPECT_FALSE(Child<QCheckBox>("paginationBox")->isChecked());
-    EXPECT_EQ(Child<QPlainTextEdit>("titleMemo")->toPlainText(), "Alpha");
+    EXPECT_FALSE(Control<QCheckBox>("paginationBox")->isChecked());
+    EXPECT_EQ(Control<QPlainTextEdit>("titleMemo")->toPlainText(), "Alpha");
 }
 
 TEST_F(ColumnsGroupTest, MovingThroughTheListWithKeysShowsEachColumn)
@@ -250,10 +253,12 @@ TEST_F(ColumnsGroupTest, EveryControlWritesEverySelectedColumnAndNoOther)
         std::function<void(ColumnsGroupTest&)> use;
         std::function<bool(const TColumn&)> written;
     } cases[] = {
-        {"alignment 居中", [](ColumnsGroupTest& t) { ChooseItem(t.AlignmentBox(), 2); },
+        {"alignment 居中", [](ColumnsGroupTest& t) { ChooseComboEntry(t.AlignmentBox(), 2); },
          [](const TColumn& c) { return c.Alignment() == TAlignment::taCenter; }},
         {"title alignment 居右",
-         [](ColumnsGroupTest& t) { ChooseItem(t.Child<QComboBox>("titleAlignmentBox"), 1); },
+         [](ColumnsGroupTest& t) {
+             ChooseComboEntry(t.Control<QComboBox>("titleAlignmentBox"), 1);
+         },
          [](const TColumn& c) { return c.Title().Alignment() == TAlignment::taRightJustify; }},
         // The width field shows column 0's 30; an arrow key's release writes it.
         {"width key", [](ColumnsGroupTest& t) { QTest::keyClick(t.WidthEdit(), Qt::Key_Right); },
@@ -261,16 +266,16 @@ TEST_F(ColumnsGroupTest, EveryControlWritesEverySelectedColumnAndNoOther)
         {"width typed", [](ColumnsGroupTest& t) { QTest::keyClicks(t.WidthEdit(), "5"); },
          [](const TColumn& c) { return c.Width() == 305; }},
         {"format typed",
-         [](ColumnsGroupTest& t) { QTest::keyClicks(t.Child<QLineEdit>("formatEdit"), "0"); },
+         [](ColumnsGroupTest& t) { QTest::keyClicks(t.Control<QLineEdit>("formatEdit"), "0"); },
          [](const TColumn& c) { return c.Format() == "0.00"; }},
         {"formula typed",
          [](ColumnsGroupTest& t) {
-             QTest::keyClicks(t.Child<QLineEdit>("expressionEdit"), "SUM(B)");
+             QTest::keyClicks(t.Control<QLineEdit>("expressionEdit"), "SUM(B)");
          },
          [](const TColumn& c) { return c.MasterOption().Expression() == "SUM(B)"; }},
         {"title memo typed",
          [](ColumnsGroupTest& t) {
-             QPlainTextEdit* memo = t.Child<QPlainTextEdit>("titleMemo");
+             QPlainTextEdit* memo = t.Control<QPlainTextEdit>("titleMemo");
              memo->moveCursor(QTextCursor::End);
              QTest::keyClick(memo, Qt::Key_Return);
              QTest::keyClicks(memo, "x");
@@ -280,39 +285,40 @@ TEST_F(ColumnsGroupTest, EveryControlWritesEverySelectedColumnAndNoOther)
          }},
         {"word wrap",
          [](ColumnsGroupTest& t) {
-             QTest::mouseClick(t.Child<QCheckBox>("wrapBox"), Qt::LeftButton);
+             QTest::mouseClick(t.Control<QCheckBox>("wrapBox"), Qt::LeftButton);
          },
          [](const TColumn& c) { return c.Autoreturn().Enabled(); }},
         {"page break in a record",
          [](ColumnsGroupTest& t) {
-             QTest::mouseClick(t.Child<QCheckBox>("paginationBox"), Qt::LeftButton);
+             QTest::mouseClick(t.Control<QCheckBox>("paginationBox"), Qt::LeftButton);
          },
          [](const TColumn& c) { return c.Autoreturn().Pagination(); }},
         {"master field",
          [](ColumnsGroupTest& t) {
-             QTest::mouseClick(t.Child<QCheckBox>("masterBox"), Qt::LeftButton);
+             QTest::mouseClick(t.Control<QCheckBox>("masterBox"), Qt::LeftButton);
          },
          [](const TColumn& c) { return c.MasterOption().Master(); }},
         {"own row",
          [](ColumnsGroupTest& t) {
-             QTest::mouseClick(t.Child<QCheckBox>("singleRowBox"), Qt::LeftButton);
+             QTest::mouseClick(t.Control<QCheckBox>("singleRowBox"), Qt::LeftButton);
          },
          [](const TColumn& c) { return c.MasterOption().SingleRow(); }},
         // Entry 2 of the picker is a named colour other than the white of
         // every column here.
-        {"colour", [](ColumnsGroupTest& t) { ChooseItem(t.Child<TColorBox>("colorBox"), 2); },
+        {"colour",
+         [](ColumnsGroupTest& t) { ChooseComboEntry(t.Control<TColorBox>("colorBox"), 2); },
          [](const TColumn& c) { return c.Color() == PickerColors().at(1); }},
         {"title colour",
-         [](ColumnsGroupTest& t) { ChooseItem(t.Child<TColorBox>("titleColorBox"), 2); },
+         [](ColumnsGroupTest& t) { ChooseComboEntry(t.Control<TColorBox>("titleColorBox"), 2); },
          [](const TColumn& c) { return c.Title().Color() == PickerColors().at(1); }},
         {"cell font chosen",
          [](ColumnsGroupTest& t) {
-             ChooseFontOn(t.Child<TSampleImage>("cellFontSample"), QDialogButtonBox::Ok);
+             ChooseFontOn(t.Control<TSampleImage>("cellFontSample"), QDialogButtonBox::Ok);
          },
          [](const TColumn& c) { return c.Font().Size() == ChosenPointSize; }},
         {"title font chosen",
          [](ColumnsGroupTest& t) {
-             ChooseFontOn(t.Child<TSampleImage>("titleFontSample"), QDialogButtonBox::Ok);
+             ChooseFontOn(t.Control<TSampleImage>("titleFontSample"), QDialogButtonBox::Ok);
          },
          [](const TColumn& c) { return c.Title().Font().Size() == ChosenPointSize; }},
     };
@@ -346,8 +352,8 @@ TEST_F(ColumnsGroupTest, FontSamplesShowTheColumnAndACancelChangesNoColumn)
         Report.Columns()[i].SetFont(MakeFont("Cell" + QString::number(i), -11 - i));
         Report.Columns()[i].Title().SetFont(MakeFont("Title" + QString::number(i), -11 - i));
     }
-    auto* cellSample = Child<TSampleImage>("cellFontSample");
-    auto* titleSample = Child<TSampleImage>("titleFontSample");
+    auto* cellSample = Control<TSampleImage>("cellFontSample");
+    auto* titleSample = Control<TSampleImage>("titleFontSample");
     ClickEntry(1);
     ClickEntry(0, Qt::ControlModifier);
     ClickEntry(1, Qt::ControlModifier); // current 1, only 0 selected: shows 1
@@ -371,7 +377,7 @@ TEST_F(ColumnsGroupTest, FontSamplesShowTheColumnAndACancelChangesNoColumn)
 
 TEST_F(ColumnsGroupTest, TheTitleSampleShowsTheTitleTextAsTyped)
 {
-    auto* titleSample = Child<TSampleImage>("titleFontSample");
+    auto* titleSample = Control<TSampleImage>("titleFontSample");
     const auto inkColumns = [titleSample] {
         const QImage& picture = titleSample->Picture();
         int columns = 0;
@@ -386,7 +392,7 @@ TEST_F(ColumnsGroupTest, TheTitleSampleShowsTheTitleTextAsTyped)
     ClickEntry(1); // a title of one letter
     const int oneLetter = inkColumns();
     EXPECT_GT(oneLetter, 0);
-    QPlainTextEdit* memo = Child<QPlainTextEdit>("titleMemo");
+    QPlainTextEdit* memo = Control<QPlainTextEdit>("titleMemo");
     memo->moveCursor(QTextCursor::End);
     QTest::keyClicks(memo, "BBBB");
     EXPECT_EQ(Report.Columns()[1].Title().Text().Lines(), QStringList{"BBBBB"});
@@ -403,9 +409,9 @@ TEST_F(ColumnsGroupTest, WithNothingSelectedNothingIsWritten)
     ClickEntry(1);
     ClickEntry(1, Qt::ControlModifier); // deselects; entry 1 stays the current one
     ASSERT_TRUE(SelectedRows().isEmpty());
-    ChooseItem(AlignmentBox(), 0);
+    ChooseComboEntry(AlignmentBox(), 0);
     QTest::keyClicks(WidthEdit(), "9");
-    QTest::mouseClick(Child<QCheckBox>("masterBox"), Qt::LeftButton);
+    QTest::mouseClick(Control<QCheckBox>("masterBox"), Qt::LeftButton);
     EXPECT_EQ(Report.Columns()[1].Alignment(), TAlignment::taRightJustify);
     EXPECT_EQ(Report.Columns()[1].Width(), 40);
     EXPECT_FALSE(Report.Columns()[1].MasterOption().Master());
@@ -416,7 +422,7 @@ TEST_F(ColumnsGroupTest, ChoosingAFieldNameSetsTheFieldTheEntryAndAnEmptyTitle)
     Report.Columns()[1].Title().Text().Clear();
     ClickEntry(0);
     ClickEntry(1, Qt::ControlModifier);
-    ChooseItem(FieldNameBox(), 3);
+    ChooseFromEditableBox(FieldNameBox(), 3);
     EXPECT_EQ(ColumnFieldNames(), (QStringList{"Dee", "Dee", "C"}));
     EXPECT_EQ(EntryTexts(), (QStringList{"Dee", "Dee", "C"}));
     // Column 0 had a title and keeps it; column 1 had none and takes the name.
@@ -424,7 +430,7 @@ TEST_F(ColumnsGroupTest, ChoosingAFieldNameSetsTheFieldTheEntryAndAnEmptyTitle)
     EXPECT_EQ(Report.Columns()[1].Title().Text().Lines(), QStringList{"Dee"});
     // Shown at the next refresh.
     ClickEntry(1);
-    EXPECT_EQ(Child<QPlainTextEdit>("titleMemo")->toPlainText(), "Dee");
+    EXPECT_EQ(Control<QPlainTextEdit>("titleMemo")->toPlainText(), "Dee");
 }
 
 TEST_F(ColumnsGroupTest, TypingAFieldNameWritesNothing)
@@ -458,10 +464,10 @@ TEST_F(ColumnsGroupTest, AddAppendsASelectedEmptyEntryWithTheReportFonts)
     ClickEntry(3);
     EXPECT_EQ(WidthEdit()->text(), "64");
     EXPECT_EQ(AlignmentBox()->currentText(), "居中");
-    EXPECT_EQ(Child<QComboBox>("titleAlignmentBox")->currentText(), "居中");
+    EXPECT_EQ(Control<QComboBox>("titleAlignmentBox")->currentText(), "居中");
     EXPECT_EQ(FieldNameBox()->currentText(), "");
-    EXPECT_EQ(Child<QLineEdit>("formatEdit")->text(), "");
-    EXPECT_EQ(Child<QPlainTextEdit>("titleMemo")->toPlainText(), "");
+    EXPECT_EQ(Control<QLineEdit>("formatEdit")->text(), "");
+    EXPECT_EQ(Control<QPlainTextEdit>("titleMemo")->toPlainText(), "");
 }
 
 TEST_F(ColumnsGroupTest, AddToAnEmptyListShowsTheNewColumnAtOnce)
@@ -547,26 +553,64 @@ TEST_F(ColumnsGroupTest, DeleteWithAnEmptyListDoesNothing)
     EXPECT_EQ(List()->count(), 0);
 }
 
+// Answers the next count message boxes with OK, recording their texts.
+void ExpectMessageBoxes(std::shared_ptr<QStringList> texts, int count)
+{
+    OnModal<QMessageBox>([texts, count](QMessageBox& box) {
+        *texts << box.text();
+        QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+        if (count > 1)
+            ExpectMessageBoxes(texts, count - 1);
+    });
+}
+
+// With entries 0 and 1 selected, a width text that is not an integer is
+// reported on every key release and changes no column's width.
 TEST_F(ColumnsGroupTest, AnInvalidWidthIsReportedAndChangesNoWidth)
 {
-    ClickEntry(0);
-    ClickEntry(1, Qt::ControlModifier);
-    QLineEdit* width = WidthEdit();
-    width->end(false);
-    QTest::keyClick(width, Qt::Key_Backspace); // "3": both columns take 3
-    ASSERT_EQ(Report.Columns()[1].Width(), 3);
-    auto message = std::make_shared<QString>();
-    ExpectMessageBox(message);
-    QTest::keyClick(width, Qt::Key_Backspace); // "": the conversion fails
-    EXPECT_EQ(*message, "'' is not a valid integer value");
-    EXPECT_EQ(Report.Columns()[0].Width(), 3);
-    EXPECT_EQ(Report.Columns()[1].Width(), 3);
-    EXPECT_EQ(Report.Columns()[2].Width(), 50);
-    // The next valid text is written again; the key filter drops letters.
-    QTest::keyClicks(width, "7a-");
-    EXPECT_EQ(width->text(), "7");
-    EXPECT_EQ(Report.Columns()[0].Width(), 7);
-    EXPECT_EQ(Report.Columns()[1].Width(), 7);
+    struct Case
+    {
+        const char* name;
+        std::function<void(QLineEdit*)> fail;
+        QStringList messages;
+    } cases[] = {
+        {"emptied by Backspace",
+         [](QLineEdit* width) { QTest::keyClick(width, Qt::Key_Backspace); },
+         {"'' is not a valid integer value"}},
+        // The paste is judged at the release of V and again of Ctrl.
+        {"pasted text",
+         [](QLineEdit* width) {
+             QGuiApplication::clipboard()->setText("12a");
+             width->selectAll();
+             QTest::keyClick(width, Qt::Key_V, Qt::ControlModifier);
+         },
+         {"'12a' is not a valid integer value", "'12a' is not a valid integer value"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClickEntry(0);
+        ClickEntry(1, Qt::ControlModifier);
+        QLineEdit* width = WidthEdit();
+        width->end(false);
+        QTest::keyClick(width, Qt::Key_Backspace); // "3": both columns take 3
+        ASSERT_EQ(Report.Columns()[1].Width(), 3);
+
+        auto messages = std::make_shared<QStringList>();
+        ExpectMessageBoxes(messages, c.messages.size());
+        c.fail(width);
+        EXPECT_EQ(*messages, c.messages);
+        EXPECT_EQ(Report.Columns()[0].Width(), 3);
+        EXPECT_EQ(Report.Columns()[1].Width(), 3);
+        EXPECT_EQ(Report.Columns()[2].Width(), 50);
+
+        // The next valid text is written again; the key filter drops letters.
+        width->selectAll();
+        QTest::keyClicks(width, "7a-");
+        EXPECT_EQ(width->text(), "7");
+        EXPECT_EQ(Report.Columns()[0].Width(), 7);
+        EXPECT_EQ(Report.Columns()[1].Width(), 7);
+        Report.Columns()[0].SetWidth(30);
+    }
 }
 
 // A report over a string grid whose row 0 names the columns x, y and z,
@@ -646,7 +690,7 @@ TEST_F(ColumnsGroupSourceTest, ChangesShowInTheNextPreview)
     ClickTool("updateButton");
     ASSERT_TRUE(PreviewShows("2"));
     ClickEntry(1);
-    QTest::keyClicks(Child<QLineEdit>("formatEdit"), "0.00");
+    QTest::keyClicks(Control<QLineEdit>("formatEdit"), "0.00");
     EXPECT_TRUE(PreviewShows("2.00"));
     EXPECT_FALSE(PreviewShows("2"));
 }
