@@ -19,22 +19,24 @@
 #include "component/TextPlacement.h"
 #include "component/VerticalTitleText.h"
 #include "component/VorletReport.h"
-#include "platform/Canvas.h"
-#include "platform/Conversions.h"
-#include "platform/Metafile.h"
-#include "platform/Printer.h"
+#include "platform/core/Conversions.h"
+#include "platform/core/Units.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Metafile.h"
+#include "platform/graphics/MetafileCanvas.h"
+#include "platform/printing/Printer.h"
 
 #include <algorithm>
 
 using composition_p::DrawsBottomEdge;
 using composition_p::DrawsTopEdge;
-using composition_p::R;
+using composition_p::RoundPx;
 using composition_p::RowSample;
 
 TPageComposer::TPageComposer(TVorletReport& report, TRenderState& state, TRenderTarget target,
-                             TPreviewSurface* surface)
+                             const TRenderContext& context, TPreviewSurface* surface)
     : RecordCount(state.RecordCount), PageCount(state.PageCount), report_(report), state_(state),
-      target_(target), surface_(surface),
+      target_(target), context_(context), printer_(*context.Printer), surface_(surface),
       wrap_([this](QStringView text) { return drawCanvas_->TextWidth(text); },
             [this](QStringView lastLine) {
                 return AlignOffset(wrapColumnWidthPx_, wrapAlignment_, lastLine);
@@ -56,9 +58,8 @@ int TPageComposer::AlignOffset(int widthPx, TAlignment alignment, QStringView te
 
 void TPageComposer::RenderPages()
 {
-    TPrinter& printer = Printer();
-    PixelsPerMmX = printer.DeviceCaps(LOGPIXELSX) / 25.4;
-    PixelsPerMmY = printer.DeviceCaps(LOGPIXELSY) / 25.4;
+    PixelsPerMmX = PixelsPerMm(printer_.DeviceCaps(LOGPIXELSX));
+    PixelsPerMmY = PixelsPerMm(printer_.DeviceCaps(LOGPIXELSY));
     RecordCount = 0;
     PageCount = 1;
     try {
@@ -76,7 +77,7 @@ void TPageComposer::RenderPages()
         // Without columns, or with widths that share nothing, there is no
         // body to lay rows out in: the run draws the bands and frame edges.
         auto geometry = ComputeColumnGeometry(widths, BodyWidth, LeftMarginPx);
-        hasColumnGeometry_ = geometry.has_value();
+        const bool hasColumnGeometry = geometry.has_value();
         ColWidths = geometry ? std::move(geometry->ColWidths) : std::vector<double>{};
         ColLefts = geometry ? std::move(geometry->ColLefts) : std::vector<double>{};
         CurrentX = LeftMarginPx;
@@ -91,19 +92,19 @@ void TPageComposer::RenderPages()
         DrawBands(TBandType::ReportTitle);
         DrawBands(TBandType::DetailHeader);
         CurrentY += detail.Top() * PixelsPerMmY;
-        if (hasColumnGeometry_ && colsTitle.Print() && detail.Arrange() == TArrange::Horizontal &&
+        if (hasColumnGeometry && colsTitle.Print() && detail.Arrange() == TArrange::Horizontal &&
             !colsTitle.EveryRow())
             DrawColumnTitles();
         if (DrawsTopEdge(detail.Frame().Shape()) && !colsTitle.EveryRow())
             DrawFrameRule();
 
-        if (hasColumnGeometry_)
+        if (hasColumnGeometry)
             ComposeRows();
         Close();
     } catch (...) {
         if (target_ == TRenderTarget::rtPrinter) {
-            if (printer.Printing())
-                printer.Abort();
+            if (printer_.Printing())
+                printer_.Abort();
         } else {
             // Closes the page being recorded, so what was composed can be shown.
             recordingCanvas_.reset();
@@ -116,15 +117,14 @@ void TPageComposer::RenderPages()
 void TPageComposer::SetUpPreview()
 {
     StartPreviewPage();
-    const double screenPixelsPerMm = ScreenPixelsPerInch() / 25.4;
+    const double screenPixelsPerMm = PixelsPerMm(context_.ScreenPixelsPerInch);
     state_.PreviewScaleX = PixelsPerMmX / screenPixelsPerMm;
     state_.PreviewScaleY = PixelsPerMmY / screenPixelsPerMm;
     PixelsPerMmX = screenPixelsPerMm;
     PixelsPerMmY = screenPixelsPerMm;
 
-    const TPrinter& printer = Printer();
-    previewImageWidthPx_ = R(printer.PageWidth() / state_.PreviewScaleX);
-    previewImageHeightPx_ = R(printer.PageHeight() / state_.PreviewScaleY);
+    previewImageWidthPx_ = RoundPx(printer_.PageWidth() / state_.PreviewScaleX);
+    previewImageHeightPx_ = RoundPx(printer_.PageHeight() / state_.PreviewScaleY);
     state_.Pages.back().SetSize(previewImageWidthPx_, previewImageHeightPx_);
     if (surface_) {
         surface_->ScrollToOrigin();
@@ -138,19 +138,18 @@ void TPageComposer::SetUpPreview()
 
 void TPageComposer::SetUpPrinter()
 {
-    TPrinter& printer = Printer();
     ComputeMargins();
-    BodyWidth = printer.PageWidth() - LeftMarginPx - RightMarginPx;
-    BodyHeight = printer.PageHeight() - TopMarginPx - BottomMarginPx;
+    BodyWidth = printer_.PageWidth() - LeftMarginPx - RightMarginPx;
+    BodyHeight = printer_.PageHeight() - TopMarginPx - BottomMarginPx;
 
     QString title = QStringLiteral("VorletPrint--");
     const TBands& bands = report_.Bands();
     for (int i = 0; i < bands.Count(); ++i)
         if (bands[i].BandType() == TBandType::ReportTitle)
             title += bands[i].Text();
-    printer.SetTitle(title);
-    printer.BeginDoc();
-    drawCanvas_ = &printer.Canvas();
+    printer_.SetTitle(title);
+    printer_.BeginDoc();
+    drawCanvas_ = &printer_.Canvas();
     ResetCanvas();
 }
 
@@ -239,7 +238,7 @@ void TPageComposer::Close()
             surface_->Repaint();
         }
     } else {
-        Printer().EndDoc();
+        printer_.EndDoc();
         drawCanvas_ = nullptr;
     }
 }
@@ -262,7 +261,7 @@ double TPageComposer::RowHeight()
         if (column.Autoreturn().Enabled() && !column.Autoreturn().Pagination()) {
             // Measured in the canvas font, not the column's own.
             const int textWidth = canvas.TextWidth(cells[i]);
-            const int columnWidth = R(ColWidths[i]);
+            const int columnWidth = RoundPx(ColWidths[i]);
             if (columnWidth <= 0)
                 continue; // nothing fits beside another line; it adds none
             int n = textWidth / columnWidth;
@@ -285,7 +284,8 @@ void TPageComposer::StartPreviewPage()
     std::vector<TMetafile>& pages = state_.Pages;
     pages.resize(PageCount - 1);
     pages.emplace_back();
-    recordingCanvas_ = NewMetafileCanvas(pages.back(), ScreenPixelsPerInch());
+    recordingCanvas_ = std::make_unique<TMetafileCanvas>(pages.back(), context_.ScreenPixelsPerInch,
+                                                         context_.ScreenMetrics);
     pages.back().SetSize(previewImageWidthPx_, previewImageHeightPx_);
     drawCanvas_ = recordingCanvas_.get();
     if (!surface_)
@@ -308,12 +308,11 @@ void TPageComposer::StartNewTargetPage()
         return;
     }
     // The printer's canvas keeps its font, pen and brush across pages.
-    TPrinter& printer = Printer();
     const TFont font = drawCanvas_->Font();
     const TPen pen = drawCanvas_->Pen();
     const TColor brush = drawCanvas_->Brush().Color();
-    printer.NewPage();
-    drawCanvas_ = &printer.Canvas();
+    printer_.NewPage();
+    drawCanvas_ = &printer_.Canvas();
     drawCanvas_->SetFont(font);
     drawCanvas_->SetPen(pen);
     drawCanvas_->SetBrushColor(brush);
@@ -371,19 +370,19 @@ void TPageComposer::DrawBand(const TBand& band)
         CurrentY += spacePx;
         break;
     }
-    WorkText = SubstituteBandPlaceholders(band.Text(), PageCount, RecordCount);
+    const QString text = SubstituteBandPlaceholders(band.Text(), PageCount, RecordCount);
     TCanvas& canvas = *drawCanvas_;
     canvas.SetFont(band.Font());
-    const int x = LeftMarginPx + AlignOffset(BodyWidth, band.Alignment(), WorkText);
-    canvas.TextOut(x, R(CurrentY), WorkText);
-    CurrentY += canvas.TextHeight(WorkText);
+    const int x = LeftMarginPx + AlignOffset(BodyWidth, band.Alignment(), text);
+    canvas.TextOut(x, RoundPx(CurrentY), text);
+    CurrentY += canvas.TextHeight(text);
 }
 
 void TPageComposer::DrawBodyWideRule(const TPen& pen)
 {
     drawCanvas_->SetPen(pen);
-    const int y = R(CurrentY);
-    drawCanvas_->Polyline({R(CurrentX), y}, {BodyWidth + LeftMarginPx, y});
+    const int y = RoundPx(CurrentY);
+    drawCanvas_->Polyline({RoundPx(CurrentX), y}, {BodyWidth + LeftMarginPx, y});
 }
 
 void TPageComposer::DrawFrameRule()
@@ -400,8 +399,8 @@ void TPageComposer::DrawDetailRow()
 }
 
 void RenderPages(TVorletReport& report, TRenderState& state, TRenderTarget target,
-                 TPreviewSurface* surface)
+                 const TRenderContext& context, TPreviewSurface* surface)
 {
-    TPageComposer composer(report, state, target, surface);
+    TPageComposer composer(report, state, target, context, surface);
     composer.RenderPages();
 }

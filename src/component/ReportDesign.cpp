@@ -1,6 +1,6 @@
 #include "component/DesignProvider.h"
 #include "component/VorletReport.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 void TVorletReport::Design()
 {

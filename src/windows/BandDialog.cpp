@@ -2,7 +2,7 @@
 
 #include "component/Bands.h"
 #include "component/VorletReport.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "windows/BandList.h"
 #include "windows/BandTexts.h"
 #include "windows/DialogLayout.h"

@@ -2,7 +2,7 @@
 
 #include "component/Bands.h"
 #include "component/VorletReport.h"
-#include "platform/Conversions.h"
+#include "platform/core/Conversions.h"
 #include "windows/BandDialog.h"
 #include "windows/BandTexts.h"
 

@@ -3,7 +3,7 @@
 // alignment, in the order of the dialog's lists (which is not the order of
 // the enumerations).
 #include "component/Band.h"
-#include "platform/Alignment.h"
+#include "platform/core/Alignment.h"
 
 #include <QStringList>
 

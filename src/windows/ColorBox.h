@@ -1,7 +1,7 @@
 #pragma once
 // A colour picker: the standard, extended and system colours by name, and a
 // custom-colour entry that opens the colour chooser.
-#include "platform/Color.h"
+#include "platform/core/Color.h"
 
 #include <QComboBox>
 

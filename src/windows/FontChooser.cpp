@@ -1,6 +1,6 @@
 #include "windows/FontChooser.h"
 
-#include "platform/FontMapping.h"
+#include "platform/graphics/FontMapping.h"
 
 #include <QFontDialog>
 

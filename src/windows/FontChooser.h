@@ -1,6 +1,6 @@
 #pragma once
 // The platform font chooser on a report font.
-#include "platform/Font.h"
+#include "platform/graphics/Font.h"
 
 #include <optional>
 

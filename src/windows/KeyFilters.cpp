@@ -1,7 +1,7 @@
 #include "windows/KeyFilters.h"
 
-#include "platform/Conversions.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Conversions.h"
+#include "platform/core/Exceptions.h"
 #include "windows/ErrorMessage.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "windows/LineSettingsDialog.h"
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "windows/ColorBox.h"
 #include "windows/DialogLayout.h"
 #include "windows/ErrorMessage.h"

@@ -6,8 +6,8 @@
 #include "component/Detail.h"
 #include "component/Page.h"
 #include "component/VorletReport.h"
-#include "platform/Conversions.h"
-#include "platform/FontMapping.h"
+#include "platform/core/Conversions.h"
+#include "platform/graphics/FontMapping.h"
 #include "windows/BandList.h"
 #include "windows/DialogLayout.h"
 #include "windows/FontChooser.h"
@@ -16,6 +16,7 @@
 #include "windows/LineSettingsDialog.h"
 #include "windows/SampleImage.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -151,6 +152,10 @@ void TReportSettingsDialog::BuildPageGroup(QGroupBox* group)
               {QStringLiteral("顶边距"), topMarginField_, 26},
               {QStringLiteral("底边距"), bottomMarginField_, 26}},
              1, 3);
+
+    // The boxes are narrow; their lists open wide enough for every entry.
+    for (QComboBox* box : {pageSizeBox_, orientationBox_})
+        box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 24);
 
     TPage& page = report_.Page();
     connect(pageSizeBox_, &QComboBox::activated, this, [this, &page](int index) {

@@ -1,7 +1,7 @@
 #include "windows/SampleImage.h"
 
-#include "platform/PainterCanvas.h"
-#include "platform/Printer.h"
+#include "platform/graphics/PainterCanvas.h"
+#include "platform/printing/Printer.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -3,9 +3,9 @@
 // it shows (the working copy a dialog edits before it goes into the report)
 // and, for a frame sample, the frame code of the shape drawn (Tag). The
 // picture persists: drawings add to it until it is cleared.
-#include "platform/Font.h"
-#include "platform/Pen.h"
-#include "platform/Rect.h"
+#include "platform/core/Rect.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Pen.h"
 
 #include <QFrame>
 #include <QImage>

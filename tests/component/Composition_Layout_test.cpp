@@ -6,8 +6,8 @@
 // with its text 25 pixels below the row top.
 #include "CompositionFixture.h"
 
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Strings.h"
 
 namespace {
 
@@ -166,6 +166,21 @@ TEST_F(CompositionLayout, HandlerChangesTheTextsDrawn)
     Preview();
     EXPECT_TRUE(FindText(Records(0), "after"));
     EXPECT_FALSE(FindText(Records(0), "before"));
+}
+
+TEST_F(CompositionLayout, RowTheHandlerEmptiesIsOneLineHigh)
+{
+    // A row left without cells is one line of the canvas font, as it was
+    // measured, even as the first row: its rule lies 78 below the frame's
+    // top edge, not on it.
+    AddColumn(1);
+    AddRows(2);
+    Report.SetOnPrintDetail([](int rowCount, std::vector<QString>& cells, bool&) {
+        if (rowCount == 1)
+            cells.clear();
+    });
+    Preview();
+    EXPECT_EQ(HorizontalLineYs(Records(0)), (std::vector<int>{100, 178, 256, 256}));
 }
 
 TEST_F(CompositionLayout, ColumnsAddedOrRemovedByTheHandlerKeepTheRunsGeometry)

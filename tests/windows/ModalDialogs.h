@@ -14,22 +14,47 @@
 #include <functional>
 #include <memory>
 
+// Expects a modal window to open while it lives: fails the test when its
+// action has not run by the end of the scope.
+class [[nodiscard]] TModalExpectation
+{
+public:
+    struct TState
+    {
+        bool Ran = false;
+        bool Abandoned = false;
+        const char* Kind = "";
+    };
+    explicit TModalExpectation(std::shared_ptr<TState> state) : state_(std::move(state)) {}
+    TModalExpectation(const TModalExpectation&) = delete;
+    TModalExpectation& operator=(const TModalExpectation&) = delete;
+    ~TModalExpectation()
+    {
+        if (!state_->Ran) {
+            state_->Abandoned = true;
+            ADD_FAILURE() << "no modal " << state_->Kind << " opened";
+        }
+    }
+
+private:
+    std::shared_ptr<TState> state_;
+};
+
 // Calls action with the first modal window of type T that is active after
-// this call. Fails the test when none opens within five seconds.
-template <class T> void OnModal(std::function<void(T&)> action)
+// this call, from inside the window's own event loop.
+template <class T> TModalExpectation OnModal(std::function<void(T&)> action)
 {
     struct TPoll
     {
         std::function<void(T&)> Action;
-        int Tries = 0;
+        std::shared_ptr<TModalExpectation::TState> State;
         void operator()(std::shared_ptr<TPoll> self)
         {
-            if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-                Action(*dialog);
+            if (State->Abandoned)
                 return;
-            }
-            if (++Tries > 500) {
-                ADD_FAILURE() << "no modal " << T::staticMetaObject.className() << " opened";
+            if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+                State->Ran = true;
+                Action(*dialog);
                 return;
             }
             QTimer::singleShot(10, [self] { (*self)(self); });
@@ -37,7 +62,10 @@ template <class T> void OnModal(std::function<void(T&)> action)
     };
     auto poll = std::make_shared<TPoll>();
     poll->Action = std::move(action);
+    poll->State = std::make_shared<TModalExpectation::TState>();
+    poll->State->Kind = T::staticMetaObject.className();
     QTimer::singleShot(0, [poll] { (*poll)(poll); });
+    return TModalExpectation(poll->State);
 }
 
 // Clicks the button of a standard button box (OK, Cancel) inside dialog.
@@ -53,9 +81,9 @@ inline void ClickStandardButton(QWidget& dialog, QDialogButtonBox::StandardButto
 }
 
 // Expects the next message box, records its text into *text and clicks OK.
-inline void ExpectMessageBox(std::shared_ptr<QString> text)
+inline TModalExpectation ExpectMessageBox(std::shared_ptr<QString> text)
 {
-    OnModal<QMessageBox>([text](QMessageBox& box) {
+    return OnModal<QMessageBox>([text](QMessageBox& box) {
         *text = box.text();
         QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
     });

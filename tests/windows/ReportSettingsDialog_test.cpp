@@ -10,8 +10,8 @@
 #include "component/Page.h"
 #include "component/StringGridSource.h"
 #include "component/VorletReport.h"
-#include "platform/Exceptions.h"
-#include "platform/StringGrid.h"
+#include "platform/controls/StringGrid.h"
+#include "platform/core/Exceptions.h"
 #include "windows/BandDialog.h"
 #include "windows/BandList.h"
 #include "windows/DesignDialogs.h"
@@ -225,7 +225,7 @@ TEST_F(SettingsDialogTest, EmptiedMarginIsReportedAndKeepsItsValue)
     margin->setFocus();
     margin->end(false);
     auto message = std::make_shared<QString>();
-    ExpectMessageBox(message);
+    const auto messageBox = ExpectMessageBox(message);
     QTest::keyClick(margin, Qt::Key_Backspace);
     EXPECT_EQ(*message, "'' is not a valid floating point value");
     EXPECT_EQ(report.Page().RightMargin(), 7);
@@ -278,7 +278,7 @@ TEST_F(SettingsDialogTest, CancelledFontChooserChangesNoFont)
     const TFont columnFont = report.Columns().Items(0).Font();
     const TFont titleFont = report.ColsTitle().Font();
     for (const QString& sample : {QStringLiteral("titleFont"), QStringLiteral("detailFont")}) {
-        OnModal<QFontDialog>(
+        const auto chooser = OnModal<QFontDialog>(
             [](QFontDialog& chooser) { ClickStandardButton(chooser, QDialogButtonBox::Cancel); });
         QTest::mouseDClick(Control<TSampleImage>(sample), Qt::LeftButton);
     }
@@ -301,7 +301,7 @@ TEST_F(SettingsDialogTest, ConfirmedFontGoesToTheAreaAndEveryColumn)
         ClickStandardButton(chooser, QDialogButtonBox::Ok);
     };
 
-    OnModal<QFontDialog>(chooseBold);
+    const auto chooser2 = OnModal<QFontDialog>(chooseBold);
     QTest::mouseDClick(Control<TSampleImage>("titleFont"), Qt::LeftButton);
     EXPECT_TRUE(HasStyle(report.ColsTitle().Font().Style(), TFontStyle::fsBold));
     EXPECT_EQ(report.ColsTitle().Font().Size(), 15);
@@ -311,7 +311,7 @@ TEST_F(SettingsDialogTest, ConfirmedFontGoesToTheAreaAndEveryColumn)
         EXPECT_EQ(column.Title().Font(), report.ColsTitle().Font());
     EXPECT_EQ(Control<TSampleImage>("titleFont")->Font(), report.ColsTitle().Font());
 
-    OnModal<QFontDialog>(chooseBold);
+    const auto chooser3 = OnModal<QFontDialog>(chooseBold);
     QTest::mouseDClick(Control<TSampleImage>("detailFont"), Qt::LeftButton);
     EXPECT_EQ(report.Detail().Font().Size(), 15);
     for (const TColumn& column : report.Columns())
@@ -327,14 +327,14 @@ TEST_F(SettingsDialogTest, LineDialogWritesThePenOnlyWhenConfirmed)
     report.Detail().SetRowsLine(pen);
     OpenDialog();
 
-    OnModal<TLineSettingsDialog>([](TLineSettingsDialog& line) {
+    const auto lineDialog = OnModal<TLineSettingsDialog>([](TLineSettingsDialog& line) {
         RetypeField(Child<QLineEdit>(line, "penWidth"), "4");
         QTest::mouseClick(Child<QPushButton>(line, "cancel"), Qt::LeftButton);
     });
     QTest::mouseDClick(Control<TSampleImage>("detailRowsLine"), Qt::LeftButton);
     EXPECT_EQ(report.Detail().RowsLine(), pen);
 
-    OnModal<TLineSettingsDialog>([](TLineSettingsDialog& line) {
+    const auto lineDialog2 = OnModal<TLineSettingsDialog>([](TLineSettingsDialog& line) {
         RetypeField(Child<QLineEdit>(line, "penWidth"), "4");
         QTest::mouseClick(Child<QPushButton>(line, "ok"), Qt::LeftButton);
     });
@@ -350,7 +350,7 @@ TEST_F(SettingsDialogTest, FrameShapeGoesThroughTheFrameCode)
     OpenDialog();
 
     // Confirmed unchanged, the bottom line stays the bottom line.
-    OnModal<TLineSettingsDialog>([](TLineSettingsDialog& line) {
+    const auto lineDialog3 = OnModal<TLineSettingsDialog>([](TLineSettingsDialog& line) {
         EXPECT_EQ(Child<QComboBox>(line, "frameType")->currentText(), "底边线");
         QTest::mouseClick(Child<QPushButton>(line, "ok"), Qt::LeftButton);
     });
@@ -359,7 +359,7 @@ TEST_F(SettingsDialogTest, FrameShapeGoesThroughTheFrameCode)
     EXPECT_EQ(Control<TSampleImage>("titleFrame")->Tag(), 5);
 
     // "左边线" is frame code 2, stored as FLeftLine.
-    OnModal<TLineSettingsDialog>([](TLineSettingsDialog& line) {
+    const auto lineDialog4 = OnModal<TLineSettingsDialog>([](TLineSettingsDialog& line) {
         ChooseComboEntry(Child<QComboBox>(line, "frameType"), 1);
         QTest::mouseClick(Child<QPushButton>(line, "ok"), Qt::LeftButton);
     });
@@ -368,7 +368,7 @@ TEST_F(SettingsDialogTest, FrameShapeGoesThroughTheFrameCode)
     EXPECT_EQ(Control<TSampleImage>("detailFrame")->Tag(), 2);
 
     // Cancelled, nothing changes.
-    OnModal<TLineSettingsDialog>([](TLineSettingsDialog& line) {
+    const auto lineDialog5 = OnModal<TLineSettingsDialog>([](TLineSettingsDialog& line) {
         ChooseComboEntry(Child<QComboBox>(line, "frameType"), 0);
         QTest::mouseClick(Child<QPushButton>(line, "cancel"), Qt::LeftButton);
     });
@@ -422,7 +422,7 @@ TEST_F(SettingsDialogTest, BandRowsAndBandsStayAligned)
     EXPECT_EQ(list->Row(1).Title, "C");
 
     // Row 1 now edits band 1 (C).
-    OnModal<TBandDialog>([](TBandDialog& band) {
+    const auto bandDialog = OnModal<TBandDialog>([](TBandDialog& band) {
         EXPECT_EQ(Child<QLineEdit>(band, "bandTitle")->text(), "C");
         RetypeField(Child<QLineEdit>(band, "bandTitle"), "C2");
         QTest::mouseClick(Child<QPushButton>(band, "ok"), Qt::LeftButton);
@@ -433,6 +433,18 @@ TEST_F(SettingsDialogTest, BandRowsAndBandsStayAligned)
     EXPECT_EQ(report.Bands().Items(1).Text(), "C2");
     EXPECT_EQ(list->Row(1).Title, "C2");
     EXPECT_EQ(report.Bands().Items(0).Text(), "A");
+
+    // "新增" appends a band and its row at the end of both.
+    const auto newBand = OnModal<TBandDialog>([](TBandDialog& band) {
+        RetypeField(Child<QLineEdit>(band, "bandTitle"), "D");
+        QTest::mouseClick(Child<QPushButton>(band, "ok"), Qt::LeftButton);
+    });
+    PickFromBandMenu(list, 0, "新增");
+    ASSERT_EQ(report.Bands().Count(), 3);
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(list->Row(i).Title, report.Bands().Items(i).Text()) << i;
+    EXPECT_EQ(report.Bands().Items(2).Text(), "D");
 }
 
 TEST_F(SettingsDialogTest, PreviewRunsOnTheCurrentSettings)
@@ -482,7 +494,7 @@ TEST(Design, OpensAFreshModalDialogWithTheSourceFieldNames)
     for (const TCase& c : cases) {
         report.SetReportSource(c.Source);
         bool seen = false;
-        OnModal<TReportSettingsDialog>([&](TReportSettingsDialog& dialog) {
+        const auto settings = OnModal<TReportSettingsDialog>([&](TReportSettingsDialog& dialog) {
             seen = true;
             EXPECT_EQ(&dialog.Report(), &report) << c.Name;
             EXPECT_EQ(dialog.FieldNames(), c.FieldNames) << c.Name;
@@ -493,6 +505,47 @@ TEST(Design, OpensAFreshModalDialogWithTheSourceFieldNames)
         EXPECT_TRUE(seen) << c.Name;
         EXPECT_EQ(OpenReportSettingsDialog(), nullptr) << c.Name;
     }
+}
+
+// A click as the window system delivers it, so that modality applies.
+bool ClickReaches(QPushButton& button)
+{
+    QSignalSpy clicked(&button, &QPushButton::clicked);
+    QTest::mouseClick(button.window()->windowHandle(), Qt::LeftButton, {},
+                      button.mapTo(button.window(), button.rect().center()));
+    return clicked.count() == 1;
+}
+
+TEST(Design, IsModalOverItsHostOnlySoAPreviewWindowTakesInput)
+{
+    RegisterVorletDesignDialogs();
+    QWidget host;
+    QPushButton hostButton(QStringLiteral("设置"), &host);
+    host.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    ASSERT_TRUE(ClickReaches(hostButton));
+
+    TVorletReport report;
+    bool previewTookInput = false;
+    bool hostTookInput = true;
+    bool secondDesignReturned = false;
+    const auto settings = OnModal<TReportSettingsDialog>([&](TReportSettingsDialog& dialog) {
+        // A window opened beside the dialog, as the preview window is.
+        QWidget preview;
+        QPushButton previewButton(QStringLiteral("下页"), &preview);
+        preview.show();
+        previewTookInput = ClickReaches(previewButton);
+        hostTookInput = ClickReaches(hostButton);
+        // One settings dialog at a time: a second Design() brings it forward.
+        report.Design();
+        secondDesignReturned = OpenReportSettingsDialog() == &dialog;
+        dialog.close();
+    });
+    report.Design();
+    EXPECT_TRUE(previewTookInput);
+    EXPECT_FALSE(hostTookInput);
+    EXPECT_TRUE(secondDesignReturned);
 }
 
 } // namespace

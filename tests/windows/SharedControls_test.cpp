@@ -1,7 +1,7 @@
 // The pieces every design dialog uses: number key filters and conversions,
 // the colour picker and the sample pictures.
 #include "ModalDialogs.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "windows/ColorBox.h"
 #include "windows/FrameCode.h"
 #include "windows/KeyFilters.h"
@@ -108,7 +108,7 @@ TEST(NumberKeyFilters, KeyReleaseWritesOrReports)
     field.end(false);
     const int writesBefore = writes;
     auto message = std::make_shared<QString>();
-    ExpectMessageBox(message);
+    const auto messageBox = ExpectMessageBox(message);
     QTest::keyClick(&field, Qt::Key_Backspace);
     EXPECT_EQ(*message, "'' is not a valid floating point value");
     EXPECT_EQ(writes, writesBefore);
@@ -153,13 +153,13 @@ TEST(ColorBox, CustomEntryTakesTheChosenColourAndACancelChangesNothing)
     box.show();
     box.setFocus();
 
-    OnModal<QColorDialog>(
+    const auto colorDialog = OnModal<QColorDialog>(
         [](QColorDialog& dialog) { ClickStandardButton(dialog, QDialogButtonBox::Cancel); });
     QTest::keyClick(&box, Qt::Key_Home);
     EXPECT_EQ(box.Selected(), clNavy);
     EXPECT_EQ(chosen.count(), 0);
 
-    OnModal<QColorDialog>([](QColorDialog& dialog) {
+    const auto colorDialog2 = OnModal<QColorDialog>([](QColorDialog& dialog) {
         dialog.setCurrentColor(QColor(10, 20, 30));
         ClickStandardButton(dialog, QDialogButtonBox::Ok);
     });

@@ -28,11 +28,23 @@ inline void ChooseComboEntry(QComboBox* box, int index)
     QTest::keyClick(list, Qt::Key_Return);
 }
 
+// Types text key by key; unlike QTest::keyClicks, any character (Chinese
+// too) arrives as one key press and release carrying it.
+inline void TypeText(QWidget* widget, const QString& text)
+{
+    for (QChar ch : text) {
+        if (ch.unicode() < 128)
+            QTest::keyClick(widget, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
 // Replaces a field's text by typing: select all, then the keys of text
 // (the first replaces the selection).
 inline void RetypeField(QWidget* field, const QString& text)
 {
     field->setFocus();
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(field, text);
+    TypeText(field, text);
 }
