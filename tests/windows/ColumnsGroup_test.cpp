@@ -5,13 +5,13 @@
 #include "component/Column.h"
 #include "component/Columns.h"
 #include "component/Detail.h"
+#include "component/RenderContext.h"
 #include "component/RenderState.h"
 #include "component/StringGridSource.h"
 #include "component/VorletReport.h"
-#include "platform/Metafile.h"
-#include "platform/MetafilePrinter.h"
-#include "platform/Printer.h"
-#include "platform/StringGrid.h"
+#include "platform/controls/StringGrid.h"
+#include "platform/graphics/Metafile.h"
+#include "platform/printing/MetafilePrinter.h"
 #include "windows/ColorBox.h"
 #include "windows/ColumnsGroup.h"
 #include "windows/SampleImage.h"
@@ -120,7 +120,7 @@ public:
     // picking a ChosenPointSize font, or Cancel after the same pick.
     static void ChooseFontOn(TSampleImage* sample, QDialogButtonBox::StandardButton answer)
     {
-        OnModal<QFontDialog>([answer](QFontDialog& dialog) {
+        const auto chooser = OnModal<QFontDialog>([answer](QFontDialog& dialog) {
             QFont font = dialog.currentFont();
             font.setPointSize(ChosenPointSize);
             dialog.setCurrentFont(font);
@@ -553,17 +553,6 @@ TEST_F(ColumnsGroupTest, DeleteWithAnEmptyListDoesNothing)
     EXPECT_EQ(List()->count(), 0);
 }
 
-// Answers the next count message boxes with OK, recording their texts.
-void ExpectMessageBoxes(std::shared_ptr<QStringList> texts, int count)
-{
-    OnModal<QMessageBox>([texts, count](QMessageBox& box) {
-        *texts << box.text();
-        QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
-        if (count > 1)
-            ExpectMessageBoxes(texts, count - 1);
-    });
-}
-
 // With entries 0 and 1 selected, a width text that is not an integer is
 // reported on every key release and changes no column's width.
 TEST_F(ColumnsGroupTest, AnInvalidWidthIsReportedAndChangesNoWidth)
@@ -572,19 +561,21 @@ TEST_F(ColumnsGroupTest, AnInvalidWidthIsReportedAndChangesNoWidth)
     {
         const char* name;
         std::function<void(QLineEdit*)> fail;
-        QStringList messages;
+        QString message;
     } cases[] = {
         {"emptied by Backspace",
          [](QLineEdit* width) { QTest::keyClick(width, Qt::Key_Backspace); },
-         {"'' is not a valid integer value"}},
-        // The paste is judged at the release of V and again of Ctrl.
+         "'' is not a valid integer value"},
+        // Pasted from the field's menu, past the key filter; the next key
+        // released in the field finds it.
         {"pasted text",
          [](QLineEdit* width) {
              QGuiApplication::clipboard()->setText("12a");
              width->selectAll();
-             QTest::keyClick(width, Qt::Key_V, Qt::ControlModifier);
+             width->paste();
+             QTest::keyClick(width, Qt::Key_End);
          },
-         {"'12a' is not a valid integer value", "'12a' is not a valid integer value"}},
+         "'12a' is not a valid integer value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -595,10 +586,12 @@ TEST_F(ColumnsGroupTest, AnInvalidWidthIsReportedAndChangesNoWidth)
         QTest::keyClick(width, Qt::Key_Backspace); // "3": both columns take 3
         ASSERT_EQ(Report.Columns()[1].Width(), 3);
 
-        auto messages = std::make_shared<QStringList>();
-        ExpectMessageBoxes(messages, c.messages.size());
-        c.fail(width);
-        EXPECT_EQ(*messages, c.messages);
+        auto message = std::make_shared<QString>();
+        {
+            const auto box = ExpectMessageBox(message);
+            c.fail(width);
+        }
+        EXPECT_EQ(*message, c.message);
         EXPECT_EQ(Report.Columns()[0].Width(), 3);
         EXPECT_EQ(Report.Columns()[1].Width(), 3);
         EXPECT_EQ(Report.Columns()[2].Width(), 50);
@@ -620,7 +613,6 @@ class ColumnsGroupSourceTest : public ColumnsGroupTest
 protected:
     ColumnsGroupSourceTest()
     {
-        previousPrinter_ = SetPrinter(std::make_unique<TMetafilePrinter>(96));
         Grid.SetColCount(3);
         Grid.SetRowCount(2);
         const QStringList names = {"x", "y", "z"};
@@ -631,14 +623,11 @@ protected:
         Source.SetStringGrid(&Grid);
         Report.SetReportSource(&Source);
     }
-    ~ColumnsGroupSourceTest() override
-    {
-        Report.SetReportSource(nullptr);
-        SetPrinter(std::move(previousPrinter_));
-    }
+    ~ColumnsGroupSourceTest() override { Report.SetReportSource(nullptr); }
+    void Preview() { Report.Preview(nullptr, Context); }
     bool PreviewShows(const QString& text)
     {
-        Report.Preview(nullptr);
+        Preview();
         for (const TMetafile& page : Report.RenderState().Pages)
             for (const TMetafile::TRecord& r : page.Records())
                 if ((r.Op == TMetafile::TOp::TextOut || r.Op == TMetafile::TOp::TextRect) &&
@@ -649,9 +638,8 @@ protected:
 
     TStringGrid Grid;
     TStringGridSource Source;
-
-private:
-    std::unique_ptr<TPrinter> previousPrinter_;
+    TMetafilePrinter Printer{96};
+    TRenderContext Context{&Printer, 96, nullptr};
 };
 
 TEST_F(ColumnsGroupSourceTest, ClearThenUpdateRebuildsTheColumnsFromTheSource)
@@ -677,7 +665,7 @@ TEST_F(ColumnsGroupSourceTest, UpdateAloneOnlyListsTheColumnsAgain)
 TEST_F(ColumnsGroupSourceTest, APreviewAfterClearBuildsColumnsThatUpdateThenLists)
 {
     ClickTool("clearButton");
-    Report.Preview(nullptr);
+    Preview();
     EXPECT_EQ(Report.Columns().Count(), 3);
     EXPECT_EQ(List()->count(), 0);
     ClickTool("updateButton");
