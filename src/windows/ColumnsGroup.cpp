@@ -10,6 +10,7 @@
 #include "windows/KeyFilters.h"
 #include "windows/SampleImage.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -20,9 +21,9 @@
 #include <QResizeEvent>
 #include <QStyle>
 #include <QToolBar>
-#include <QToolButton>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -114,31 +115,22 @@ void TColumnsGroup::BuildToolBar()
     toolBar->setIconSize(QSize(16, 16));
     toolBar->setGeometry(PanelLeft, CaptionHeight, RightLeft + RightWidth - PanelLeft,
                          ToolBarHeight);
-    const auto addButton = [&](const QString& objectName, const QString& text,
-                               QStyle::StandardPixmap icon) {
+    const auto addButton = [&](const char* objectName, const QString& text,
+                               QStyle::StandardPixmap icon, auto onClick) {
         QAction* action = toolBar->addAction(style()->standardIcon(icon), text);
-        auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(action));
-        button->setObjectName(objectName);
-        return button;
+        toolBar->widgetForAction(action)->setObjectName(QString::fromLatin1(objectName));
+        connect(action, &QAction::triggered, this, onClick);
     };
-    addButton_ =
-        addButton(QStringLiteral("addButton"), QStringLiteral("新增"), QStyle::SP_FileIcon);
-    deleteButton_ =
-        addButton(QStringLiteral("deleteButton"), QStringLiteral("删除"), QStyle::SP_TrashIcon);
-    clearButton_ = addButton(QStringLiteral("clearButton"), QStringLiteral("清除"),
-                             QStyle::SP_DialogResetButton);
-    updateButton_ =
-        addButton(QStringLiteral("updateButton"), QStringLiteral("更新"), QStyle::SP_BrowserReload);
-    upButton_ = addButton(QStringLiteral("upButton"), QStringLiteral("上移"), QStyle::SP_ArrowUp);
-    downButton_ =
-        addButton(QStringLiteral("downButton"), QStringLiteral("下移"), QStyle::SP_ArrowDown);
-
-    connect(addButton_, &QToolButton::clicked, this, &TColumnsGroup::AddColumn);
-    connect(deleteButton_, &QToolButton::clicked, this, &TColumnsGroup::DeleteColumn);
-    connect(clearButton_, &QToolButton::clicked, this, &TColumnsGroup::ClearColumns);
-    connect(updateButton_, &QToolButton::clicked, this, &TColumnsGroup::UpdateColumns);
-    connect(upButton_, &QToolButton::clicked, this, [this] { MoveColumn(-1); });
-    connect(downButton_, &QToolButton::clicked, this, [this] { MoveColumn(+1); });
+    addButton("addButton", QStringLiteral("新增"), QStyle::SP_FileIcon, [this] { AddColumn(); });
+    addButton("deleteButton", QStringLiteral("删除"), QStyle::SP_TrashIcon,
+              [this] { DeleteColumn(); });
+    addButton("clearButton", QStringLiteral("清除"), QStyle::SP_DialogResetButton,
+              [this] { ClearColumns(); });
+    addButton("updateButton", QStringLiteral("更新"), QStyle::SP_BrowserReload,
+              [this] { UpdateColumns(); });
+    addButton("upButton", QStringLiteral("上移"), QStyle::SP_ArrowUp, [this] { MoveColumn(-1); });
+    addButton("downButton", QStringLiteral("下移"), QStyle::SP_ArrowDown,
+              [this] { MoveColumn(+1); });
 }
 
 void TColumnsGroup::BuildColumnControls()

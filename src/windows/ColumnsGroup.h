@@ -15,7 +15,6 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
-class QToolButton;
 class TColorBox;
 class TSampleImage;
 class TColumn;
@@ -65,12 +64,6 @@ private:
     TVorletReport& report_;
 
     QListWidget* list_ = nullptr;
-    QToolButton* addButton_ = nullptr;
-    QToolButton* deleteButton_ = nullptr;
-    QToolButton* clearButton_ = nullptr;
-    QToolButton* updateButton_ = nullptr;
-    QToolButton* upButton_ = nullptr;
-    QToolButton* downButton_ = nullptr;
 
     QComboBox* alignmentBox_ = nullptr;
     TColorBox* colorBox_ = nullptr;
