@@ -260,7 +260,7 @@ double TPageComposer::RowHeight()
         const TColumn& column = columns[i];
         if (column.Autoreturn().Enabled() && !column.Autoreturn().Pagination()) {
             // Measured in the canvas font, not the column's own.
-            const int textWidth = canvas.TextWidth(cells[i]);
+            const int textWidth = canvas.TextWidth(composition_p::DrawnCellText(cells[i]));
             const int columnWidth = RoundPx(ColWidths[i]);
             if (columnWidth <= 0)
                 continue; // nothing fits beside another line; it adds none
@@ -362,9 +362,8 @@ void TPageComposer::DrawBand(const TBand& band)
         CurrentY = TopMarginPx - spacePx;
         break;
     case TBandType::PageFooter:
-        // Mirrors the page header: as far from the page bottom as the
-        // header is from the top.
-        CurrentY = BodyHeight + BottomMarginPx + spacePx;
+        // Mirrors the page header: Space below the body's bottom edge.
+        CurrentY = TopMarginPx + BodyHeight + spacePx;
         break;
     default:
         CurrentY += spacePx;

@@ -9,6 +9,7 @@
 #include "platform/core/Conversions.h"
 #include "platform/graphics/FontMapping.h"
 #include "windows/BandList.h"
+#include "windows/ColumnsGroup.h"
 #include "windows/DialogLayout.h"
 #include "windows/FontChooser.h"
 #include "windows/FrameCode.h"
@@ -115,8 +116,12 @@ TReportSettingsDialog::TReportSettingsDialog(TVorletReport& report, const QStrin
     BuildTitleArrayGroup(addGroup(QStringLiteral("多表头"), TitleArrayGroupHeight));
     BuildDetailGroup(addGroup(QStringLiteral("明细栏"), DetailGroupHeight));
     BuildBandGroup(addGroup(QStringLiteral("标题栏"), BandGroupHeight));
-    // The columns group (TColumnsGroup) takes this place.
-    addGroup(QStringLiteral("列表"), ColumnsGroupHeight)->setObjectName(QStringLiteral("columns"));
+    columnsGroup_ = new TColumnsGroup(report_, fieldNames_, this);
+    columnsGroup_->setObjectName(QStringLiteral("columns"));
+    columnsGroup_->setGeometry(0, top, ClientWidth, ColumnsGroupHeight);
+    // The detail font went into every column: the group shows it afresh.
+    connect(this, &TReportSettingsDialog::ColumnFontsChanged, columnsGroup_,
+            &TColumnsGroup::Refresh);
 
     auto* bar = new QWidget(this);
     bar->setGeometry(0, ClientHeight - ButtonBarHeight, ClientWidth, ButtonBarHeight);
@@ -363,7 +368,7 @@ void TReportSettingsDialog::FillControls()
     detailRowspaceField_->setText(FloatToStr(detail.Rowspace()));
     detailTopField_->setText(FloatToStr(detail.Top()));
 
-    // The columns group fills its list here (TColumnsGroup::Fill).
+    columnsGroup_->Fill();
 }
 
 void TReportSettingsDialog::EditPen(TSampleImage* sample, TLineKind kind, TPen& modelPen)

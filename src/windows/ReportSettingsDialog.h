@@ -13,6 +13,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class TBandList;
+class TColumnsGroup;
 class TFont;
 class TFrame;
 class TPen;
@@ -68,6 +69,7 @@ private:
     // Filled once, when the dialog is first shown.
     bool filled_ = false;
 
+    TColumnsGroup* columnsGroup_ = nullptr;
     QComboBox* pageSizeBox_ = nullptr;
     QComboBox* orientationBox_ = nullptr;
     QLineEdit* pageWidthField_ = nullptr;

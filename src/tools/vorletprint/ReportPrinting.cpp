@@ -5,17 +5,21 @@
 #include "component/ReportOutput.h"
 #include "component/VorletReport.h"
 #include "platform/core/Exceptions.h"
-#include "platform/printing/MetafilePrinter.h"
+#include "platform/core/WriteAll.h"
+#include "platform/graphics/Metafile.h"
 #include "platform/graphics/PageImage.h"
+#include "platform/printing/MetafilePrinter.h"
 #include "platform/printing/PdfPrinter.h"
 #include "platform/printing/SystemPrinter.h"
 #include "tools/vorletprint/PrintProgress.h"
 #include "tools/vorletprint/UsageError.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPrinterInfo>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <memory>
@@ -59,30 +63,47 @@ int PrintToPdf(TVorletReport& report, const QString& pdfFile, const QString& lab
     return Print(report, label);
 }
 
-TPngPages PrintToPng(TVorletReport& report, const TPageRange& range, int dpi,
-                     const std::function<QString(int page)>& fileName, const QString& label)
+std::vector<TMetafile> PrintToPages(TVorletReport& report, const QString& label)
 {
-    TPrinterInUse<TMetafilePrinter> inUse(std::make_unique<TMetafilePrinter>(dpi));
-    TPngPages result;
-    result.PageCount = Print(report, label);
-    const std::vector<TMetafile>& pages = inUse.Device().Pages();
-    const int count = static_cast<int>(pages.size());
-    if (range.First > count)
+    TPrinterInUse<TMetafilePrinter> inUse(
+        std::make_unique<TMetafilePrinter>(TPdfPrinter::ResolutionDpi));
+    Print(report, label);
+    return inUse.Device().TakePages();
+}
+
+void CheckPageRange(const TPageRange& range, int pageCount)
+{
+    if (range.First > pageCount)
         throw EUsageError(QStringLiteral("--pages: the report has %1 page(s), none from page %2")
-                              .arg(count)
+                              .arg(pageCount)
                               .arg(range.First));
+}
+
+QStringList WritePngPages(const std::vector<TMetafile>& pages, const TPageRange& range, int dpi,
+                          const std::function<QString(int page)>& fileName)
+{
+    const int count = static_cast<int>(pages.size());
+    CheckPageRange(range, count);
     const int last = std::min(range.Last.value_or(count), count);
+    QStringList files;
     for (int n = range.First; n <= last; ++n) {
-        QImage image = RenderPageImage(pages[static_cast<std::size_t>(n - 1)], 1.0);
-        const int dotsPerMetre = qRound(dpi / 0.0254);
-        image.setDotsPerMeterX(dotsPerMetre);
-        image.setDotsPerMeterY(dotsPerMetre);
+        const TMetafile& page = pages[static_cast<std::size_t>(n - 1)];
+        const QImage image = RenderPrintedPageImage(page, dpi);
         const QString file = fileName(n);
-        if (!image.save(file, "PNG"))
-            throw EFileError(QStringLiteral("Cannot write the image \"%1\"").arg(file));
-        result.Files << file;
+        // Encoded first: the encoder has no words for a failed write.
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG"))
+            throw EFileError(QStringLiteral("Cannot make the image \"%1\"").arg(file));
+        QSaveFile saveFile(file);
+        if (!saveFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+            !WriteAll(saveFile, png) || !saveFile.commit())
+            throw EFileError(QStringLiteral("Cannot write the image \"%1\": %2")
+                                 .arg(file, saveFile.errorString()));
+        files << file;
     }
-    return result;
+    return files;
 }
 
 TPrinted PrintToPrinter(TVorletReport& report, const QString& printerName, const QString& label)
