@@ -282,7 +282,7 @@ void TPageComposer::StartPreviewPage()
 {
     if (PageCount > 1)
         recordingCanvas_.reset(); // closes the previous page's picture
-    std::vector<TMetafile>& pages = state_.Pages;
+    auto& pages = state_.Pages;
     pages.resize(PageCount - 1);
     pages.emplace_back();
     recordingCanvas_ = NewMetafileCanvas(pages.back(), ScreenPixelsPerInch());

@@ -4,8 +4,7 @@
 #include "component/PreviewImage.h"
 #include "component/RenderState.h"
 #include "component/VorletReport.h"
-#include "platform/Conversions.h"
-#include "platform/Printer.h"
+#include "platform/Metafile.h"
 
 #include <algorithm>
 
@@ -36,11 +35,16 @@ void PrintReport(TVorletReport& report, TRenderState& state)
 
 void PreviewReport(TVorletReport& report, TRenderState& state, TPreviewSurface* surface)
 {
+    PreviewReport(report, state, [surface] { return surface; });
+}
+
+void PreviewReport(TVorletReport& report, TRenderState& state, const TSurfaceOpener& openSurface)
+{
     report.BuildDefaultColumns();
     Raise(report.BeforePrint(), report);
     report.LoadData();
     ApplyPageToPrinter(report);
-    RenderPages(report, state, TRenderTarget::rtPreview, surface);
+    RenderPages(report, state, TRenderTarget::rtPreview, openSurface());
     Raise(report.AfterPrint(), report);
 }
 
@@ -53,13 +57,14 @@ int ShowPage(const TRenderState& state, TPreviewImage& image, int n)
         return 0;
     const TControlBounds shown = image.Bounds();
     image.ClearPicture();
-    // The blank bitmap the picture is drawn on is one page at screen scale.
-    const TPrinter& printer = Printer();
+    // The blank bitmap the picture is drawn on is one page at screen scale:
+    // the size the page was recorded with, whatever printer is current now.
+    const TMetafile& recorded = state.Pages[n - 1];
     TControlBounds page = shown;
-    page.Width = static_cast<int>(Round(printer.PageWidth() / state.PreviewScaleX));
-    page.Height = static_cast<int>(Round(printer.PageHeight() / state.PreviewScaleY));
+    page.Width = recorded.Width();
+    page.Height = recorded.Height();
     image.SetBounds(page);
-    image.Draw(0, 0, state.Pages[n - 1]);
+    image.Draw(0, 0, recorded);
     image.SetBounds(shown);
     return n;
 }

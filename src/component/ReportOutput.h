@@ -5,6 +5,8 @@
 // report's own render state.
 #include "component/RenderTarget.h"
 
+#include <functional>
+
 class TPreviewImage;
 class TPreviewSurface;
 class TVorletReport;
@@ -24,6 +26,10 @@ void PrintReport(TVorletReport& report, TRenderState& state);
 // Default columns, BeforePrint, loading, printer set-up, the composed pages
 // shown on surface, then AfterPrint.
 void PreviewReport(TVorletReport& report, TRenderState& state, TPreviewSurface* surface);
+// The same, with the surface opened once the rows are loaded and the printer
+// set up (a window appears only for a run that got that far).
+using TSurfaceOpener = std::function<TPreviewSurface*()>;
+void PreviewReport(TVorletReport& report, TRenderState& state, const TSurfaceOpener& openSurface);
 
 // Draws page n of the last preview run into image at the preview's scale,
 // keeping the image's displayed size (its zoom); n is limited to the pages

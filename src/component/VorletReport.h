@@ -67,6 +67,10 @@ public:
     // keeps the rows it has.
     void LoadData();
 
+    // Composes the pages and shows them in the preview window, opened after
+    // the rows are loaded (or the open one, which then follows this report),
+    // then AfterPrint. EPreviewWindowError when no window library is registered.
+    void Preview();
     // Composes the pages and shows them on surface (a preview window, or a
     // headless surface; nullptr records the pages only), then AfterPrint.
     void Preview(TPreviewSurface* surface);
