@@ -1,0 +1,9 @@
+#include "windows/VorletWindows.h"
+
+#include "windows/PreviewWindowOpener.h"
+
+void RegisterVorletWindows()
+{
+    static TPreviewWindowOpener opener;
+    SetPreviewWindowProvider(&opener);
+}
