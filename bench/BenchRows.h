@@ -9,10 +9,10 @@
 #include "component/DBGridSource.h"
 #include "component/MasterOption.h"
 #include "component/VorletReport.h"
-#include "platform/DBGrid.h"
-#include "platform/DataSource.h"
-#include "platform/SqlConnection.h"
-#include "platform/SqlQuery.h"
+#include "platform/controls/DBGrid.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/SqlConnection.h"
+#include "platform/data/SqlQuery.h"
 
 #include <QDir>
 #include <QFile>

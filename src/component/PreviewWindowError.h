@@ -1,6 +1,6 @@
 #pragma once
 // Preview() called in a program that registered no preview window.
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 class EPreviewWindowError : public Exception
 {

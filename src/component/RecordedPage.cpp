@@ -1,8 +1,8 @@
 #include "component/RecordedPage.h"
 
 #include "component/RenderState.h"
-#include "platform/Metafile.h"
-#include "platform/PainterCanvas.h"
+#include "platform/graphics/Metafile.h"
+#include "platform/graphics/PainterCanvas.h"
 
 #include <QPainter>
 

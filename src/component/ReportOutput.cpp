@@ -2,18 +2,21 @@
 
 #include "component/Page.h"
 #include "component/PreviewImage.h"
+#include "component/RenderContext.h"
 #include "component/RenderState.h"
 #include "component/VorletReport.h"
-#include "platform/Metafile.h"
+#include "platform/graphics/Metafile.h"
+#include "platform/printing/Printer.h"
 
 #include <algorithm>
 
 namespace {
 
-void ApplyPageToPrinter(TVorletReport& report)
+void ApplyPageToPrinter(TVorletReport& report, TPrinter& printer)
 {
     const TPage& page = report.Page();
-    report.ApplyPrinterSetup(page.PageSize(), page.Width(), page.Height(), page.Orientation());
+    report.ApplyPrinterSetup(printer, page.PageSize(), page.Width(), page.Height(),
+                             page.Orientation());
 }
 
 void Raise(const TPrinting& handler, TVorletReport& report)
@@ -24,27 +27,30 @@ void Raise(const TPrinting& handler, TVorletReport& report)
 
 } // namespace
 
-void PrintReport(TVorletReport& report, TRenderState& state)
+void PrintReport(TVorletReport& report, TRenderState& state, const TRenderContext& context)
 {
     Raise(report.BeforePrint(), report);
     report.BuildDefaultColumns();
     report.LoadData();
-    ApplyPageToPrinter(report);
-    RenderPages(report, state, TRenderTarget::rtPrinter);
+    ApplyPageToPrinter(report, *context.Printer);
+    RenderPages(report, state, TRenderTarget::rtPrinter, context);
 }
 
-void PreviewReport(TVorletReport& report, TRenderState& state, TPreviewSurface* surface)
+void PreviewReport(TVorletReport& report, TRenderState& state, TPreviewSurface* surface,
+                   const TRenderContext& context)
 {
-    PreviewReport(report, state, [surface] { return surface; });
+    PreviewReport(
+        report, state, [surface] { return surface; }, context);
 }
 
-void PreviewReport(TVorletReport& report, TRenderState& state, const TSurfaceOpener& openSurface)
+void PreviewReport(TVorletReport& report, TRenderState& state, const TSurfaceOpener& openSurface,
+                   const TRenderContext& context)
 {
     report.BuildDefaultColumns();
     Raise(report.BeforePrint(), report);
     report.LoadData();
-    ApplyPageToPrinter(report);
-    RenderPages(report, state, TRenderTarget::rtPreview, openSurface());
+    ApplyPageToPrinter(report, *context.Printer);
+    RenderPages(report, state, TRenderTarget::rtPreview, context, openSurface());
     Raise(report.AfterPrint(), report);
 }
 

@@ -6,6 +6,7 @@
 #include "component/Detail.h"
 #include "component/PreviewWindowError.h"
 #include "component/PreviewWindowProvider.h"
+#include "component/RenderContext.h"
 #include "component/RenderState.h"
 #include "component/ReportFile.h"
 #include "component/ReportOutput.h"
@@ -29,18 +30,29 @@ void TVorletReport::Preview()
         throw EPreviewWindowError(QStringLiteral(
             "No preview window is available: the program must register the window library "
             "(RegisterVorletWindows) before calling Preview()"));
-    PreviewReport(*this, *renderState_,
-                  [this, provider] { return &provider->OpenPreviewWindow(*this); });
+    PreviewReport(
+        *this, *renderState_, [this, provider] { return &provider->OpenPreviewWindow(*this); },
+        CurrentRenderContext());
 }
 
 void TVorletReport::Preview(TPreviewSurface* surface)
 {
-    PreviewReport(*this, *renderState_, surface);
+    Preview(surface, CurrentRenderContext());
+}
+
+void TVorletReport::Preview(TPreviewSurface* surface, const TRenderContext& context)
+{
+    PreviewReport(*this, *renderState_, surface, context);
 }
 
 void TVorletReport::Print()
 {
-    PrintReport(*this, *renderState_);
+    Print(CurrentRenderContext());
+}
+
+void TVorletReport::Print(const TRenderContext& context)
+{
+    PrintReport(*this, *renderState_, context);
 }
 
 int TVorletReport::ShowPage(TPreviewImage& image, int n)

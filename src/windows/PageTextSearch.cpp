@@ -1,7 +1,7 @@
 #include "windows/PageTextSearch.h"
 
-#include "platform/Canvas.h"
-#include "platform/Font.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Font.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,7 +2,7 @@
 // Finding text on recorded pages: each text a page draws is searched
 // (ignoring case) in page order, and a match is placed on its page by
 // measuring the text before it in the font it was drawn with.
-#include "platform/Metafile.h"
+#include "platform/graphics/Metafile.h"
 
 #include <QRect>
 #include <QString>

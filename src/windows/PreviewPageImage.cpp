@@ -1,7 +1,7 @@
 #include "windows/PreviewPageImage.h"
 
 #include "component/RecordedPage.h"
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -5,7 +5,7 @@
 // operations at the displayed size and the screen's device pixel ratio, so
 // it is sharp at every zoom; the result is kept until size or page change.
 #include "component/PreviewImage.h"
-#include "platform/Metafile.h"
+#include "platform/graphics/Metafile.h"
 
 #include <QPixmap>
 #include <QRect>

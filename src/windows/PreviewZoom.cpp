@@ -1,6 +1,6 @@
 #include "windows/PreviewZoom.h"
 
-#include "platform/Conversions.h"
+#include "platform/core/Conversions.h"
 
 #include <algorithm>
 

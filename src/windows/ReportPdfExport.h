@@ -1,10 +1,9 @@
 #pragma once
 // Export to PDF: the report printed, as Print prints it, on the built-in PDF
-// printer into a chosen file; the current printer stays what it was.
+// printer into a chosen file; the current printer is neither used nor changed.
 #include <QString>
 
 class TVorletReport;
 
-// EPrinterError when the file cannot be written; the printer that was
-// current is restored in every case.
+// EPrinterError when the file cannot be written.
 void PrintReportToPdf(TVorletReport& report, const QString& fileName);

@@ -28,7 +28,7 @@ TEST_F(ReportOperations, PreviewRecordsPagesOnTheReportAndRaisesAfterPrint)
 {
     int afterPrint = 0;
     Report.SetAfterPrint([&](TComponent&) { ++afterPrint; });
-    Report.Preview(&Surface);
+    Report.Preview(&Surface, Context);
     EXPECT_EQ(Report.PageCountQuery(), 1);
     EXPECT_EQ(Report.RenderState().Pages.size(), 1u);
     EXPECT_EQ(afterPrint, 1);
@@ -38,8 +38,8 @@ TEST_F(ReportOperations, PrintIsOneJobAndLeavesThePreviewPagesAlone)
 {
     int afterPrint = 0;
     Report.SetAfterPrint([&](TComponent&) { ++afterPrint; });
-    Report.Preview(nullptr);
-    Report.Print();
+    Report.Preview(nullptr, Context);
+    Report.Print(Context);
     EXPECT_EQ(Printer_->JobCount(), 1);
     EXPECT_EQ(Printer_->JobTitle(), "VorletPrint--Title");
     EXPECT_EQ(Report.RenderState().Pages.size(), 1u);
@@ -105,7 +105,7 @@ TEST_F(ReportOperations, PreviewOpensTheProvidersWindowOnceTheRowsAreLoaded)
 
 TEST_F(ReportOperations, ShowPageTakesThePageSizeFromTheRecordedPage)
 {
-    Report.Preview(nullptr);
+    Report.Preview(nullptr, Context);
     // 254 dpi on both sides: A4 is 2100 x 2970 pixels.
     ASSERT_EQ(Report.RenderState().Pages[0].Width(), 2100);
     // Another printer of another resolution and paper becomes current.
@@ -149,7 +149,7 @@ TEST_F(ReportOperations, RecordedPagesKeepTheirAddressesAndPaintByNumberAtAnySca
         AddRow({QString::number(i)});
     // Page 1 is shown when page 2 opens; the later pages must not move it.
     TPictureAddressSurface surface;
-    Report.Preview(&surface);
+    Report.Preview(&surface, Context);
     const auto& pages = Report.RenderState().Pages;
     ASSERT_GE(pages.size(), 3u);
     EXPECT_EQ(surface.Shown, &pages.front());

@@ -7,8 +7,8 @@
 #include "component/VorletReport.h"
 #include "demo/DemoDatabase.h"
 #include "demo/DemoForm.h"
-#include "platform/Exceptions.h"
-#include "platform/PdfPrinter.h"
+#include "platform/core/Exceptions.h"
+#include "platform/printing/PdfPrinter.h"
 #include "windows/PreviewWindow.h"
 #include "windows/VorletWindows.h"
 
