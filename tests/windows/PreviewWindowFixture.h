@@ -16,6 +16,7 @@
 #include "windows/VorletWindows.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -118,15 +119,35 @@ protected:
                 texts.append(r.Text);
         return texts;
     }
+    // Calls answer with the modal widget of kind TDialog as soon as one is
+    // open (polling, as the dialog opens in a command's own event loop).
+    template <class TDialog, class TAnswer> static void WhenOpen(TAnswer answer, int tries = 500)
+    {
+        QTimer::singleShot(10, [answer, tries] {
+            if (auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget()))
+                answer(*dialog);
+            else if (tries > 0)
+                WhenOpen<TDialog>(answer, tries - 1);
+        });
+    }
     // Answers the next message box with OK and gives back its text.
     static void AnswerMessageBox(QString& text)
     {
-        QTimer::singleShot(0, [&text] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
+        WhenOpen<QMessageBox>([&text](QMessageBox& box) {
+            text = box.text();
+            box.accept();
+        });
+    }
+    // Answers the next file dialog with fileName.
+    static void AnswerFileDialog(const QString& fileName)
+    {
+        WhenOpen<QFileDialog>([fileName](QFileDialog& dialog) {
+            // Typed into the file name field, as a user would.
+            auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!edit)
                 return;
-            text = box->text();
-            box->accept();
+            edit->setText(fileName);
+            QTest::keyClick(edit, Qt::Key_Return);
         });
     }
 
