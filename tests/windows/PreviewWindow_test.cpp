@@ -329,3 +329,48 @@ TEST_F(OnePageWindow, EveryPagingCommandShowsPageOne)
 }
 
 } // namespace
+
+namespace {
+
+// The first horizontal rule of a page: its row and its horizontal extent,
+// in the page's recorded pixels.
+struct TRule
+{
+    int Y = 0;
+    int Left = 0;
+    int Right = 0;
+};
+
+std::optional<TRule> FirstHorizontalRule(const TMetafile& page)
+{
+    for (const TMetafile::TRecord& r : page.Records())
+        if (r.Op == TMetafile::TOp::Polyline && r.Rect.Top == r.Rect.Bottom &&
+            r.Rect.Right - r.Rect.Left > 20)
+            return TRule{r.Rect.Top, std::min(r.Rect.Left, r.Rect.Right),
+                         std::max(r.Rect.Left, r.Rect.Right)};
+    return std::nullopt;
+}
+
+TEST_F(PreviewWindow_, ZoomedPagesArePaintedFromTheirVectorsNotStretched)
+{
+    TPreviewWindow& window = OpenPreview();
+    const std::optional<TRule> rule = FirstHorizontalRule(Report.RenderState().Pages.at(0));
+    ASSERT_TRUE(rule.has_value()) << "page 1 draws no horizontal rule";
+    // Three steps in: 794 -> 992 -> 1240 -> 1550 pixels, about 1.95 times.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+    const TControlBounds image = ImageBounds(window);
+    ASSERT_EQ(image.Width, 1550);
+    const QImage shown = window.PageImage().grab().toImage();
+    const double scale = double(image.Height) / 1123;
+    const int x = int((rule->Left + rule->Right) / 2 * double(image.Width) / 794);
+    const int y = int(rule->Y * scale);
+    // A stretched 96-dpi bitmap would draw the one-pixel rule two pixels
+    // thick; painted at the displayed size it stays one device pixel.
+    int darkRows = 0;
+    for (int row = std::max(0, y - 4); row <= y + 4 && row < shown.height(); ++row)
+        darkRows += qGray(shown.pixel(x, row)) < 128;
+    EXPECT_EQ(darkRows, 1);
+}
+
+} // namespace
