@@ -5,6 +5,7 @@
 #include "component/RenderContext.h"
 #include "component/RenderState.h"
 #include "component/VorletReport.h"
+#include "platform/core/Conversions.h"
 #include "platform/graphics/Metafile.h"
 #include "platform/printing/Printer.h"
 
@@ -64,11 +65,13 @@ int ShowPage(const TRenderState& state, TPreviewImage& image, int n)
     const TControlBounds shown = image.Bounds();
     image.ClearPicture();
     // The blank bitmap the picture is drawn on is one page at screen scale:
-    // the size the page was recorded with, whatever printer is current now.
+    // the size the page was recorded with (at the screen's resolution unless
+    // laid out as printed), whatever printer is current now.
     const TMetafile& recorded = state.Pages[n - 1];
+    const double toScreen = double(state.ScreenPixelsPerInch) / recorded.PixelsPerInch();
     TControlBounds page = shown;
-    page.Width = recorded.Width();
-    page.Height = recorded.Height();
+    page.Width = static_cast<int>(Round(recorded.Width() * toScreen));
+    page.Height = static_cast<int>(Round(recorded.Height() * toScreen));
     image.SetBounds(page);
     image.Draw(0, 0, recorded);
     image.SetBounds(shown);

@@ -102,6 +102,12 @@ void DrawGlyph(QPainter& p, TPreviewGlyph glyph)
         p.drawRect(QRectF(1.5, 4.5, 13, 9));
         p.drawRect(QRectF(1.5, 2.5, 5, 2));
         break;
+    case TPreviewGlyph::PrintLayout:
+        Sheet(p);
+        p.setPen(QPen(Accent, 1));
+        for (int y = 4; y <= 12; y += 2)
+            p.drawLine(QPointF(5, y + 0.5), QPointF(11, y + 0.5));
+        break;
     case TPreviewGlyph::Pdf: {
         Sheet(p);
         QFont font = p.font();

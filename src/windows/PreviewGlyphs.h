@@ -17,7 +17,8 @@ enum class TPreviewGlyph
     Find,
     Save,
     Open,
-    Pdf
+    Pdf,
+    PrintLayout
 };
 
 QIcon PreviewGlyph(TPreviewGlyph glyph);

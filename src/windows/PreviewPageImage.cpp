@@ -28,6 +28,7 @@ void TPreviewPageImage::ClearPicture()
 {
     picture_ = TMetafile();
     bitmapSize_ = QSize();
+    pictureScale_ = 1;
     outline_.reset();
     rendered_ = QPixmap();
     update();
@@ -47,15 +48,16 @@ void TPreviewPageImage::Draw(int x, int y, const TMetafile& picture)
             canvas->Draw(0, 0, picture_);
         canvas->Draw(x, y, picture);
     }
-    combined.SetSize(bitmapSize_.width(), bitmapSize_.height());
+    pictureScale_ = picture.Width() > 0 ? double(bitmapSize_.width()) / picture.Width() : 1.0;
+    combined.SetSize(picture.Width(), picture.Height());
     picture_ = std::move(combined);
     rendered_ = QPixmap();
     update();
 }
 
-void TPreviewPageImage::SetOutline(std::optional<QRect> bitmapRect)
+void TPreviewPageImage::SetOutline(std::optional<QRect> pictureRect)
 {
-    outline_ = bitmapRect;
+    outline_ = pictureRect;
     rendered_ = QPixmap();
     update();
 }
@@ -72,9 +74,10 @@ QPixmap TPreviewPageImage::RenderedPage() const
     page.fill(Qt::white);
     QPainter painter(&page);
     // The bitmap is stretched to the control: each bitmap pixel is drawn as
-    // (width / bitmap width) × (height / bitmap height) screen pixels.
-    const double scaleX = double(width()) / bitmapSize_.width();
-    const double scaleY = double(height()) / bitmapSize_.height();
+    // (width / bitmap width) × (height / bitmap height) screen pixels, and
+    // each picture pixel as PictureScale() bitmap pixels.
+    const double scaleX = double(width()) / bitmapSize_.width() * pictureScale_;
+    const double scaleY = double(height()) / bitmapSize_.height() * pictureScale_;
     painter.setClipRect(rect());
     PaintPicture(painter, picture_, scaleX, scaleY);
     if (outline_) {

@@ -30,8 +30,12 @@ public:
     bool HasPicture() const { return !bitmapSize_.isEmpty(); }
     // The picture shown, as drawn into the bitmap.
     const TMetafile& Picture() const { return picture_; }
-    // Outlines a rectangle of the bitmap (a found text); nullopt removes it.
-    void SetOutline(std::optional<QRect> bitmapRect);
+    // Bitmap pixels per pixel of the picture: a page picture fills the
+    // bitmap (1 for pages recorded at screen resolution; less for pages laid
+    // out at the printer's).
+    double PictureScale() const { return pictureScale_; }
+    // Outlines a rectangle of the picture (a found text); nullopt removes it.
+    void SetOutline(std::optional<QRect> pictureRect);
     std::optional<QRect> Outline() const { return outline_; }
 
 protected:
@@ -43,6 +47,7 @@ private:
 
     TMetafile picture_;
     QSize bitmapSize_;
+    double pictureScale_ = 1;
     std::optional<QRect> outline_;
     mutable QPixmap rendered_;
 };

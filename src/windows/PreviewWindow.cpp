@@ -101,6 +101,7 @@ TPreviewWindow::TPreviewWindow(TVorletReport& report, QWidget* parent)
     setFont(ToQFont(font));
 
     BuildToolBar();
+    BuildFindBar();
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -163,6 +164,8 @@ void TPreviewWindow::SetReport(TVorletReport& report)
         report_->RemoveFreeNotification(watch_.get());
     report_ = &report;
     report_->FreeNotification(watch_.get());
+    if (printLayoutButton_)
+        printLayoutButton_->setChecked(report.PreviewLayout() == TPreviewLayout::AsPrinted);
 }
 
 void TPreviewWindow::ReportGone()
@@ -178,7 +181,7 @@ void TPreviewWindow::AddDivider(const QString& name, int width)
     divider->setFrameShape(QFrame::VLine);
     divider->setFrameShadow(QFrame::Sunken);
     divider->setFixedWidth(width);
-    findChild<QToolBar*>()->addWidget(divider);
+    toolBar_->addWidget(divider);
 }
 
 QToolButton* TPreviewWindow::AddButton(const QString& name, TPreviewGlyph glyph,
@@ -197,13 +200,14 @@ QToolButton* TPreviewWindow::AddButton(const QString& name, TPreviewGlyph glyph,
     // The tool bar is not a focus stop: keys go to the page.
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QToolButton::clicked, this, [this, command] { (this->*command)(); });
-    findChild<QToolBar*>()->addWidget(button);
+    toolBar_->addWidget(button);
     return button;
 }
 
 void TPreviewWindow::BuildToolBar()
 {
     auto* bar = new QToolBar(this);
+    toolBar_ = bar;
     bar->setObjectName(QStringLiteral("ToolBar1"));
     bar->setMovable(false);
     bar->setFloatable(false);
@@ -242,20 +246,50 @@ void TPreviewWindow::BuildToolBar()
               false, &TPreviewWindow::OpenReportFile);
     AddButton(QStringLiteral("PdfButton"), TPreviewGlyph::Pdf, QStringLiteral("导出PDF"), false,
               &TPreviewWindow::ExportPdf);
+    printLayoutButton_ =
+        AddButton(QStringLiteral("PrintLayoutButton"), TPreviewGlyph::PrintLayout,
+                  QStringLiteral("按打印排版"), true, &TPreviewWindow::TogglePrintLayout);
     AddDivider(QStringLiteral("FindDivider"), 8);
+    AddButton(QStringLiteral("FindButton"), TPreviewGlyph::Find, QStringLiteral("查找 (Ctrl+F)"),
+              false, &TPreviewWindow::FocusFind);
+}
+
+void TPreviewWindow::BuildFindBar()
+{
+    // A row of its own under the tool bar, shown when a search begins.
+    addToolBarBreak(Qt::TopToolBarArea);
+    findBar_ = new QToolBar(this);
+    findBar_->setObjectName(QStringLiteral("FindBar"));
+    findBar_->setMovable(false);
+    findBar_->setFloatable(false);
+    findBar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, findBar_);
     findField_ = new QLineEdit;
     findField_->setObjectName(QStringLiteral("FindEdit"));
-    findField_->setPlaceholderText(QStringLiteral("查找 (Ctrl+F)"));
-    findField_->setFixedWidth(160);
+    findField_->setPlaceholderText(QStringLiteral("查找"));
+    findField_->setFixedWidth(200);
     findField_->setClearButtonEnabled(true);
     findField_->installEventFilter(this);
-    bar->addWidget(findField_);
-    AddButton(QStringLiteral("FindButton"), TPreviewGlyph::Find, QStringLiteral("查找下一个 (F3)"),
-              false, &TPreviewWindow::FindNext);
+    findBar_->addWidget(findField_);
+    const auto addFindButton = [this](const QString& name, const QString& text,
+                                      void (TPreviewWindow::*command)()) {
+        auto* button = new QToolButton;
+        button->setObjectName(name);
+        button->setText(text);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, this, [this, command] { (this->*command)(); });
+        findBar_->addWidget(button);
+    };
+    addFindButton(QStringLiteral("FindPreviousButton"), QStringLiteral("上一个 (Shift+F3)"),
+                  &TPreviewWindow::FindPrevious);
+    addFindButton(QStringLiteral("FindNextButton"), QStringLiteral("下一个 (F3)"),
+                  &TPreviewWindow::FindNext);
     findStatus_ = new QLabel;
     findStatus_->setObjectName(QStringLiteral("FindStatus"));
     findStatus_->setContentsMargins(6, 0, 0, 0);
-    bar->addWidget(findStatus_);
+    findBar_->addWidget(findStatus_);
+    findBar_->hide();
 }
 
 void TPreviewWindow::BuildStatusBar()
@@ -541,10 +575,20 @@ void TPreviewWindow::ExportPdf()
         Guarded([this, &file] { PrintReportToPdf(*report_, file); });
 }
 
+void TPreviewWindow::TogglePrintLayout()
+{
+    if (!report_)
+        return;
+    report_->SetPreviewLayout(printLayoutButton_->isChecked() ? TPreviewLayout::AsPrinted
+                                                              : TPreviewLayout::Screen);
+    Guarded([this] { report_->Preview(this); });
+}
+
 // Finding text.
 
 void TPreviewWindow::FocusFind()
 {
+    findBar_->show();
     findField_->setFocus(Qt::ShortcutFocusReason);
     findField_->selectAll();
 }
@@ -583,10 +627,9 @@ void TPreviewWindow::Find(TSearchDirection direction)
     const TControlBounds image = image_->Bounds();
     const QSize bitmap = image_->BitmapSize();
     if (!bitmap.isEmpty()) {
-        const int x =
-            panel_->x() + image.Left + found->Bounds.center().x() * image.Width / bitmap.width();
-        const int y =
-            panel_->y() + image.Top + found->Bounds.center().y() * image.Height / bitmap.height();
+        const QPointF centre = QPointF(found->Bounds.center()) * image_->PictureScale();
+        const int x = panel_->x() + image.Left + int(centre.x() * image.Width / bitmap.width());
+        const int y = panel_->y() + image.Top + int(centre.y() * image.Height / bitmap.height());
         scrollBox_->ensureVisible(x, y, 60, 60);
     }
 }

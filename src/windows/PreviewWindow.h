@@ -19,6 +19,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
+class QToolBar;
 class QToolButton;
 class TComponent;
 class TPreviewPageImage;
@@ -79,6 +80,9 @@ public:
     void SaveReportFile();
     void OpenReportFile();
     void ExportPdf();
+    // Lays the preview out as printed (or back on the screen) and composes
+    // it again.
+    void TogglePrintLayout();
     void FocusFind();
     void FindNext();
     void FindPrevious();
@@ -91,6 +95,7 @@ private:
     class TReportWatch;
 
     void BuildToolBar();
+    void BuildFindBar();
     void BuildStatusBar();
     void BuildShortcuts();
     QToolButton* AddButton(const QString& name, TPreviewGlyph glyph, const QString& hint,
@@ -114,9 +119,12 @@ private:
 
     TVorletReport* report_;
     std::unique_ptr<TReportWatch> watch_;
+    QToolBar* toolBar_ = nullptr;
+    QToolBar* findBar_ = nullptr;
     QToolButton* fitHeightButton_ = nullptr;
     QToolButton* actualSizeButton_ = nullptr;
     QToolButton* fitWidthButton_ = nullptr;
+    QToolButton* printLayoutButton_ = nullptr;
     QScrollArea* scrollBox_ = nullptr;
     QWidget* content_ = nullptr;
     QWidget* panel_ = nullptr;

@@ -5,6 +5,7 @@
 // pixels. Helpers click the window's buttons and type its keys.
 #include "component/Column.h"
 #include "component/Columns.h"
+#include "component/Detail.h"
 #include "component/RenderState.h"
 #include "component/RowStore.h"
 #include "component/VorletReport.h"

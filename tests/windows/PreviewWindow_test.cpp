@@ -374,3 +374,52 @@ TEST_F(PreviewWindow_, ZoomedPagesArePaintedFromTheirVectorsNotStretched)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PreviewWindow_, PrintLayoutButtonShowsThePrintersPagesScaledToTheScreen)
+{
+    // Without row spacing a row is 11 screen pixels but 67 printer pixels
+    // (10.72 on the screen): over 2000 rows the printer needs fewer pages.
+    Report.Detail().SetRowspace(0);
+    Report.RowStore().Clear();
+    AddRows(Report, 2000);
+    TPreviewWindow& window = OpenPreview();
+    const int screenPages = Report.PageCountQuery();
+    EXPECT_FALSE(Button(window, "PrintLayoutButton").isChecked());
+
+    Click(window, "PrintLayoutButton");
+    EXPECT_EQ(Report.PreviewLayout(), TPreviewLayout::AsPrinted);
+    const int pages = Report.PageCountQuery();
+    EXPECT_EQ(window.PageCountText(), QString::number(pages));
+    EXPECT_EQ(ImageBounds(window), (TControlBounds{1, 1, 794, 1123}));
+    Click(window, "ToolButton9");
+    ASSERT_EQ(static_cast<int>(Printer_->Pages().size()), pages);
+    EXPECT_NE(pages, screenPages);
+
+    // Paging shows the printer's page 2, at the zoom chosen.
+    Click(window, "ToolButton3");
+    const TControlBounds zoomed = ImageBounds(window);
+    Click(window, "ToolButton6");
+    EXPECT_EQ(ShownTexts(window), TextsOf(Printer_->Pages()[1]));
+    EXPECT_EQ(ImageBounds(window), zoomed);
+    EXPECT_EQ(window.PageImage().BitmapSize(), QSize(794, 1123));
+
+    // A found text is outlined inside the page, scaled from printer pixels.
+    auto* field = window.findChild<QLineEdit*>("FindEdit");
+    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(field, "row 1999");
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(window.PageImage().Outline().has_value());
+    const QRectF onBitmap = QRectF(*window.PageImage().Outline()).adjusted(0, 0, 0, 0);
+    const double scale = window.PageImage().PictureScale();
+    EXPECT_DOUBLE_EQ(scale, 794.0 / 4961);
+    EXPECT_TRUE(QRectF(0, 0, 794, 1123)
+                    .contains(QRectF(onBitmap.topLeft() * scale, onBitmap.size() * scale)));
+
+    Click(window, "PrintLayoutButton");
+    EXPECT_EQ(Report.PreviewLayout(), TPreviewLayout::Screen);
+    EXPECT_EQ(Report.PageCountQuery(), screenPages);
+}
+
+} // namespace
