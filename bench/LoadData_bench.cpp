@@ -11,16 +11,11 @@
 // same rows (the floor runs first; each side's fastest iteration counts, so
 // other programs on the machine disturb the ratio less); store_vs_text, the row store's bytes over
 // the bytes of the UTF-16 text its cells hold; lines, row-store lines.
-#include "BenchRows.h"
-#include "component/Columns.h"
-#include "component/DBGridSource.h"
+#include "LoadSetup.h"
+#include "SqliteLoadTable.h"
+
 #include "component/RowStore.h"
-#include "component/VorletReport.h"
-#include "platform/controls/DBGrid.h"
-#include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
-#include "platform/data/SqlConnection.h"
-#include "platform/data/SqlQuery.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,13 +27,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <map>
 #include <stdexcept>
 
 namespace {
-
-using namespace bench_rows;
 
 std::map<int, double>& FloorSeconds()
 {
@@ -60,7 +52,7 @@ void BM_RawStepping(benchmark::State& state)
             const double start = CpuSeconds();
             QSqlQuery q(db);
             q.setForwardOnly(true);
-            q.exec(QStringLiteral("SELECT %1 FROM 维修企业档案").arg(Fields));
+            q.exec(QStringLiteral("SELECT %1 FROM 维修企业档案").arg(LoadFields));
             qsizetype chars = 0;
             while (q.next())
                 for (int i = 0; i < 9; ++i)
@@ -85,7 +77,7 @@ double TextBytes(const TRowStore& store)
 void BM_LoadData(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
-    TLoadSetup setup(rows);
+    TLoadSetup setup(SqliteDatabase(rows));
     TSqlQuery& query = setup.query;
     TVorletReport& report = setup.report;
     double best = 1e300;
@@ -115,7 +107,7 @@ void BM_DataSetWalk(benchmark::State& state)
     connection.SetDatabaseName(DatabasePath(rows));
     TSqlQuery query;
     query.SetConnection(&connection);
-    query.SetSQL(QStringLiteral("SELECT %1 FROM 维修企业档案").arg(Fields));
+    query.SetSQL(QStringLiteral("SELECT %1 FROM 维修企业档案").arg(LoadFields));
     double best = 1e300;
     for (auto _ : state) {
         const double start = CpuSeconds();
@@ -136,7 +128,7 @@ void BM_DataSetWalk(benchmark::State& state)
 void BM_LoadDataAgain(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
-    TLoadSetup setup(rows);
+    TLoadSetup setup(SqliteDatabase(rows));
     TSqlQuery& query = setup.query;
     TVorletReport& report = setup.report;
     query.Open();

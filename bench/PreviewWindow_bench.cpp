@@ -14,7 +14,8 @@
 // Counter first_page_vs_load.
 //
 // Each side's fastest iteration counts; the floor runs first.
-#include "BenchRows.h"
+#include "LoadSetup.h"
+#include "SqliteLoadTable.h"
 #include "component/PreviewSurface.h"
 #include "component/PreviewWindowProvider.h"
 #include "component/RecordedPage.h"
@@ -44,8 +45,6 @@
 #include <vector>
 
 namespace {
-
-using bench_rows::CpuSeconds;
 
 constexpr int PaneWidth = 1000;
 constexpr int FitWidth = PaneWidth - 30;
@@ -222,7 +221,7 @@ void BM_PaintRecordedPage(benchmark::State& state)
 void BM_LoadDataAlone(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
-    bench_rows::TLoadSetup setup(rows);
+    TLoadSetup setup(SqliteDatabase(rows));
     double best = 1e300;
     for (auto _ : state) {
         const double start = CpuSeconds();
@@ -285,7 +284,7 @@ private:
 void BM_PreviewToFirstPage(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
-    bench_rows::TLoadSetup setup(rows);
+    TLoadSetup setup(SqliteDatabase(rows));
     RegisterVorletWindows();
     TStoppingProvider stopping(*PreviewWindowProvider());
     TPreviewWindowProvider* windows = SetPreviewWindowProvider(&stopping);

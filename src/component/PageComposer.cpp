@@ -31,7 +31,7 @@
 
 using composition_p::DrawsBottomEdge;
 using composition_p::DrawsTopEdge;
-using composition_p::R;
+using composition_p::RoundPx;
 using composition_p::RowSample;
 
 TPageComposer::TPageComposer(TVorletReport& report, TRenderState& state, TRenderTarget target,
@@ -80,7 +80,7 @@ void TPageComposer::RenderPages()
         // Without columns, or with widths that share nothing, there is no
         // body to lay rows out in: the run draws the bands and frame edges.
         auto geometry = ComputeColumnGeometry(widths, BodyWidth, LeftMarginPx);
-        hasColumnGeometry_ = geometry.has_value();
+        const bool hasColumnGeometry = geometry.has_value();
         ColWidths = geometry ? std::move(geometry->ColWidths) : std::vector<double>{};
         ColLefts = geometry ? std::move(geometry->ColLefts) : std::vector<double>{};
         CurrentX = LeftMarginPx;
@@ -95,13 +95,13 @@ void TPageComposer::RenderPages()
         DrawBands(TBandType::ReportTitle);
         DrawBands(TBandType::DetailHeader);
         CurrentY += detail.Top() * PixelsPerMmY;
-        if (hasColumnGeometry_ && colsTitle.Print() && detail.Arrange() == TArrange::Horizontal &&
+        if (hasColumnGeometry && colsTitle.Print() && detail.Arrange() == TArrange::Horizontal &&
             !colsTitle.EveryRow())
             DrawColumnTitles();
         if (DrawsTopEdge(detail.Frame().Shape()) && !colsTitle.EveryRow())
             DrawFrameRule();
 
-        if (hasColumnGeometry_)
+        if (hasColumnGeometry)
             ComposeRows();
         Close();
     } catch (...) {
@@ -130,8 +130,8 @@ void TPageComposer::SetUpPreview()
         PixelsPerMmY = screenPixelsPerMm;
     }
 
-    previewImageWidthPx_ = R(printer_.PageWidth() / state_.PreviewScaleX);
-    previewImageHeightPx_ = R(printer_.PageHeight() / state_.PreviewScaleY);
+    previewImageWidthPx_ = RoundPx(printer_.PageWidth() / state_.PreviewScaleX);
+    previewImageHeightPx_ = RoundPx(printer_.PageHeight() / state_.PreviewScaleY);
     const int pageWidthPx = previewAsPrinted_ ? printer_.PageWidth() : previewImageWidthPx_;
     const int pageHeightPx = previewAsPrinted_ ? printer_.PageHeight() : previewImageHeightPx_;
     state_.Pages.back().SetSize(pageWidthPx, pageHeightPx);
@@ -269,8 +269,8 @@ double TPageComposer::RowHeight()
         const TColumn& column = columns[i];
         if (column.Autoreturn().Enabled() && !column.Autoreturn().Pagination()) {
             // Measured in the canvas font, not the column's own.
-            const int textWidth = canvas.TextWidth(cells[i]);
-            const int columnWidth = R(ColWidths[i]);
+            const int textWidth = canvas.TextWidth(composition_p::DrawnCellText(cells[i]));
+            const int columnWidth = RoundPx(ColWidths[i]);
             if (columnWidth <= 0)
                 continue; // nothing fits beside another line; it adds none
             int n = textWidth / columnWidth;
@@ -380,27 +380,26 @@ void TPageComposer::DrawBand(const TBand& band)
         CurrentY = TopMarginPx - spacePx;
         break;
     case TBandType::PageFooter:
-        // Mirrors the page header: as far from the page bottom as the
-        // header is from the top.
-        CurrentY = BodyHeight + BottomMarginPx + spacePx;
+        // Mirrors the page header: Space below the body's bottom edge.
+        CurrentY = TopMarginPx + BodyHeight + spacePx;
         break;
     default:
         CurrentY += spacePx;
         break;
     }
-    WorkText = SubstituteBandPlaceholders(band.Text(), PageCount, RecordCount);
+    const QString text = SubstituteBandPlaceholders(band.Text(), PageCount, RecordCount);
     TCanvas& canvas = *drawCanvas_;
     canvas.SetFont(band.Font());
-    const int x = LeftMarginPx + AlignOffset(BodyWidth, band.Alignment(), WorkText);
-    canvas.TextOut(x, R(CurrentY), WorkText);
-    CurrentY += canvas.TextHeight(WorkText);
+    const int x = LeftMarginPx + AlignOffset(BodyWidth, band.Alignment(), text);
+    canvas.TextOut(x, RoundPx(CurrentY), text);
+    CurrentY += canvas.TextHeight(text);
 }
 
 void TPageComposer::DrawBodyWideRule(const TPen& pen)
 {
     drawCanvas_->SetPen(pen);
-    const int y = R(CurrentY);
-    drawCanvas_->Polyline({R(CurrentX), y}, {BodyWidth + LeftMarginPx, y});
+    const int y = RoundPx(CurrentY);
+    drawCanvas_->Polyline({RoundPx(CurrentX), y}, {BodyWidth + LeftMarginPx, y});
 }
 
 void TPageComposer::DrawFrameRule()
