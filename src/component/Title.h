@@ -2,9 +2,9 @@
 // The title of one column: background colour, text lines, font, alignment.
 #include "platform/core/Alignment.h"
 #include "platform/core/Color.h"
+#include "platform/graphics/Font.h"
 #include "platform/core/Persistent.h"
 #include "platform/core/Strings.h"
-#include "platform/graphics/Font.h"
 
 class TTitle : public TPersistent
 {
