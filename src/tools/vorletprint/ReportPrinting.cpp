@@ -8,6 +8,7 @@
 #include "platform/core/WriteAll.h"
 #include "platform/graphics/Metafile.h"
 #include "platform/graphics/PageImage.h"
+#include "platform/graphics/TextMetrics.h"
 #include "platform/printing/MetafilePrinter.h"
 #include "platform/printing/PdfPrinter.h"
 #include "platform/printing/SystemPrinter.h"
@@ -26,30 +27,13 @@
 
 namespace {
 
-// Makes a printer the current one for a job and gives the previous one back.
-template <class TDevice> class TPrinterInUse
-{
-public:
-    explicit TPrinterInUse(std::unique_ptr<TDevice> printer) : device_(printer.get())
-    {
-        previous_ = SetPrinter(std::move(printer));
-    }
-    ~TPrinterInUse() { SetPrinter(std::move(previous_)); }
-    TPrinterInUse(const TPrinterInUse&) = delete;
-    TPrinterInUse& operator=(const TPrinterInUse&) = delete;
-
-    TDevice& Device() const { return *device_; }
-
-private:
-    TDevice* device_;
-    std::unique_ptr<TPrinter> previous_;
-};
-
-int Print(TVorletReport& report, const QString& label)
+// One print job of the report on printer; the current printer stays as it
+// was. Returns the number of pages printed.
+int Print(TVorletReport& report, TPrinter& printer, const QString& label)
 {
     TRenderState state;
     TPrintProgress progress(report, state, label);
-    PrintReport(report, state, CurrentRenderContext());
+    PrintReport(report, state, {&printer, ScreenPixelsPerInch(), DefaultTextMetrics()});
     return state.PageCount;
 }
 
@@ -57,18 +41,16 @@ int Print(TVorletReport& report, const QString& label)
 
 int PrintToPdf(TVorletReport& report, const QString& pdfFile, const QString& label)
 {
-    auto printer = std::make_unique<TPdfPrinter>();
-    printer->SetOutputFileName(pdfFile);
-    TPrinterInUse<TPdfPrinter> inUse(std::move(printer));
-    return Print(report, label);
+    TPdfPrinter printer;
+    printer.SetOutputFileName(pdfFile);
+    return Print(report, printer, label);
 }
 
 std::vector<TMetafile> PrintToPages(TVorletReport& report, const QString& label)
 {
-    TPrinterInUse<TMetafilePrinter> inUse(
-        std::make_unique<TMetafilePrinter>(TPdfPrinter::ResolutionDpi));
-    Print(report, label);
-    return inUse.Device().TakePages();
+    TMetafilePrinter printer(TPdfPrinter::ResolutionDpi);
+    Print(report, printer, label);
+    return printer.TakePages();
 }
 
 void CheckPageRange(const TPageRange& range, int pageCount)
@@ -110,10 +92,10 @@ TPrinted PrintToPrinter(TVorletReport& report, const QString& printerName, const
 {
     TPrinted result;
     if (!TSystemPrinter::Available()) {
-        TPrinterInUse<TPdfPrinter> inUse(std::make_unique<TPdfPrinter>());
-        result.PrinterName = inUse.Device().Name();
-        result.PdfFile = QFileInfo(inUse.Device().OutputFileName()).absoluteFilePath();
-        result.PageCount = Print(report, label);
+        TPdfPrinter printer;
+        result.PrinterName = printer.Name();
+        result.PdfFile = QFileInfo(printer.OutputFileName()).absoluteFilePath();
+        result.PageCount = Print(report, printer, label);
         return result;
     }
     const QStringList names = QPrinterInfo::availablePrinterNames();
@@ -121,10 +103,9 @@ TPrinted PrintToPrinter(TVorletReport& report, const QString& printerName, const
     if (index < 0)
         throw EPrinterError(QStringLiteral("There is no printer called \"%1\" (printers: %2)")
                                 .arg(printerName, names.join(QStringLiteral(", "))));
-    auto printer = std::make_unique<TSystemPrinter>();
-    printer->SetPrinterIndex(index);
-    TPrinterInUse<TSystemPrinter> inUse(std::move(printer));
-    result.PrinterName = inUse.Device().Name();
-    result.PageCount = Print(report, label);
+    TSystemPrinter printer;
+    printer.SetPrinterIndex(index);
+    result.PrinterName = printer.Name();
+    result.PageCount = Print(report, printer, label);
     return result;
 }
