@@ -7,6 +7,9 @@
 #include "demo/window/DemoWindow.h"
 #include "platform/core/MessageService.h"
 #include "support/TestDatabase.h"
+#include "windows/DesignDialogs.h"
+#include "windows/PreviewWindow.h"
+#include "windows/VorletWindows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -116,8 +119,15 @@ protected:
              {3, u"自有"_qs, u"丙站"_qs, u"一类"_qs, u"2020-2022"_qs, u"HT3"_qs, 5, 30, 7}});
         previousHandler_ =
             SetMessageHandler([this](const QString& message) { Messages << message; });
+        RegisterVorletWindows();
+        RegisterVorletDesignDialogs();
     }
-    ~DemoWindowTest() override { SetMessageHandler(previousHandler_); }
+    ~DemoWindowTest() override
+    {
+        // The preview window outlives the window whose button opened it.
+        delete PreviewWindow();
+        SetMessageHandler(previousHandler_);
+    }
 
     // The window over choice, shown as the program shows it.
     std::unique_ptr<TDemoWindow> Open(const TDatabaseChoice& choice,

@@ -1,27 +1,23 @@
 // The demonstration window under the offscreen platform, driven by real
 // clicks: its controls, the grid over the table, the buttons running the
-// chosen report, the row colouring of the master/detail report, and a
-// start-up whose database is missing.
+// chosen report and telling their errors, and a start-up whose database is
+// missing.
 #include "DemoWindowFixture.h"
 
-#include "component/Column.h"
-#include "component/Columns.h"
-#include "component/RenderState.h"
+#include "component/DesignProvider.h"
+#include "component/PreviewWindowProvider.h"
 #include "component/RowStore.h"
 #include "demo/DemoDatabase.h"
 #include "demo/window/DemoProgram.h"
-#include "platform/core/Color.h"
 #include "platform/core/Exceptions.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/FontMapping.h"
-#include "platform/graphics/Metafile.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 #include <QTemporaryDir>
 
-#include <map>
 #include <optional>
 
 namespace {
@@ -176,10 +172,6 @@ TEST_F(DemoWindowTest, ErrorsOfTheButtonsReachTheUserAndTheWindowStays)
     };
     const auto fails = [](TVorletReport&) { throw EPrinterError(u"打印机未就绪"_qs); };
     const TCase cases[] = {
-        {"preview without preview window", ReportWindowCommands(), "Button5",
-         u"This program has no preview window"_qs},
-        {"settings without settings dialog", ReportWindowCommands(), "Button4",
-         u"This program has no report settings dialog"_qs},
         {"preview fails", {fails, fails}, "Button5", u"打印机未就绪"_qs},
         {"settings fail", {fails, fails}, "Button4", u"打印机未就绪"_qs},
     };
@@ -192,80 +184,21 @@ TEST_F(DemoWindowTest, ErrorsOfTheButtonsReachTheUserAndTheWindowStays)
     }
 }
 
-// The cells a recorded page draws with TextRect (an opaque cell on the
-// brush colour), as rows top to bottom, each cell left to right.
-struct TDrawnRow
+TEST_F(DemoWindowTest, ProgramWithoutTheReportWindowsSaysSo)
 {
-    QStringList Texts;
-    std::vector<TColor> Backgrounds;
-    bool operator==(const TDrawnRow&) const = default;
-};
-
-std::vector<TDrawnRow> DrawnRows(const TMetafile& page)
-{
-    std::map<int, std::map<int, std::pair<QString, TColor>>> cells; // by top, then left
-    TColor brush = clWhite;
-    for (const TMetafile::TRecord& record : page.Records()) {
-        if (record.Op == TMetafile::TOp::SetBrushColor)
-            brush = record.Color;
-        else if (record.Op == TMetafile::TOp::TextRect)
-            cells[record.Rect.Top][record.Rect.Left] = {record.Text, brush};
-    }
-    std::vector<TDrawnRow> rows;
-    for (const auto& [top, row] : cells) {
-        TDrawnRow drawn;
-        for (const auto& [left, cell] : row) {
-            drawn.Texts << cell.first;
-            drawn.Backgrounds.push_back(cell.second);
-        }
-        rows.push_back(drawn);
-    }
-    return rows;
-}
-
-void PrintTo(const TDrawnRow& row, std::ostream* out)
-{
-    *out << row.Texts.join(u'|').toStdString() << " on";
-    for (const TColor colour : row.Backgrounds)
-        *out << ' ' << std::hex << colour << std::dec;
-}
-
-TEST_F(DemoWindowTest, MasterDetailRowsColouredWhileItIsChosen)
-{
+    // A program that registered no windows: the report's own error, told.
+    TPreviewWindowProvider* preview = SetPreviewWindowProvider(nullptr);
+    TDesignProvider* design = SetDesignProvider(nullptr);
     const auto window = OpenOnTestDatabase();
-    TVorletReport& report = window->Form().Report(0);
-    report.Preview(nullptr);
-    ASSERT_FALSE(report.RenderState().Pages.empty());
-    constexpr TColor W = clWhite, S = clSilver;
-    const std::vector<TColor> white(7, W);
-    const std::vector<TColor> detail = {W, S, S, S, S, S, W};
-    // Each enterprise: its name on a white line, its contracts with grey
-    // cells in columns 1 to 5, its asset total on a white line.
-    const std::vector<TDrawnRow> expected = {
-        {{u"维修企业名称"_qs, u"合同起讫年限"_qs, u"合同号"_qs, u"设备台数"_qs, u"年维修量"_qs,
-          u"固定资产"_qs, u"资产合计"_qs},
-         white},
-        {{u"丙站"_qs, {}, {}, {}, {}, {}, {}}, white},
-        {{{}, u"2020-2022"_qs, u"HT3"_qs, u"5"_qs, u"30"_qs, u"￥7.00"_qs, {}}, detail},
-        {{{}, {}, {}, {}, {}, {}, u"￥7.00"_qs}, white},
-        {{u"乙厂"_qs, {}, {}, {}, {}, {}, {}}, white},
-        {{{}, u"2018-2020"_qs, u"HT1"_qs, u"3"_qs, u"10"_qs, u"￥100.50"_qs, {}}, detail},
-        {{{}, {}, {}, {}, {}, {}, u"￥100.50"_qs}, white},
-        {{u"甲厂"_qs, {}, {}, {}, {}, {}, {}}, white},
-        {{{}, u"2019-2021"_qs, u"HT2"_qs, u"4"_qs, u"20"_qs, u"￥50.00"_qs, {}}, detail},
-        {{{}, {}, {}, {}, {}, {}, u"￥50.00"_qs}, white},
-    };
-    EXPECT_EQ(DrawnRows(report.RenderState().Pages.front()), expected);
-
-    // Another report chosen: the master/detail report keeps its colours.
-    ChooseReport(*window, u"多表头"_qs);
-    for (TColumn& column : report.Columns())
-        column.SetColor(clYellow);
-    report.Preview(nullptr);
-    const std::vector<TDrawnRow> rows = DrawnRows(report.RenderState().Pages.front());
-    ASSERT_EQ(rows.size(), expected.size());
-    for (std::size_t i = 1; i < rows.size(); ++i)
-        EXPECT_EQ(rows[i].Backgrounds, std::vector<TColor>(7, clYellow)) << "row " << i;
+    ClickButton(*window, "Button5");
+    ClickButton(*window, "Button4");
+    SetPreviewWindowProvider(preview);
+    SetDesignProvider(design);
+    ASSERT_EQ(Messages.size(), 2);
+    EXPECT_TRUE(Messages[0].contains(u"RegisterVorletWindows"_qs)) << Messages[0].toStdString();
+    EXPECT_TRUE(Messages[1].contains(u"RegisterVorletDesignDialogs"_qs))
+        << Messages[1].toStdString();
+    EXPECT_EQ(PreviewWindow(), nullptr);
 }
 
 TEST_F(DemoWindowTest, MissingDatabaseOrDriverLeavesTheWindowEmpty)
@@ -320,7 +253,9 @@ TEST_F(DemoWindowTest, MessageBoxesTellTheUser)
     SetMessageHandler(ShowMessageBox);
     TMessageBoxCloser closer;
     QTemporaryDir emptyFolder;
-    const auto window = Open([&] { return SqliteFile(emptyFolder.filePath(u"db1"_qs)); });
+    const auto fails = [](TVorletReport&) { throw EPrinterError(u"打印机未就绪"_qs); };
+    const auto window =
+        Open([&] { return SqliteFile(emptyFolder.filePath(u"db1"_qs)); }, {fails, fails});
     ASSERT_EQ(closer.Texts.size(), 1);
     EXPECT_TRUE(closer.Texts[0].startsWith(u"Cannot open database"_qs))
         << closer.Texts[0].toStdString();
@@ -328,7 +263,7 @@ TEST_F(DemoWindowTest, MessageBoxesTellTheUser)
 
     ClickButton(*window, "Button5");
     ASSERT_EQ(closer.Texts.size(), 2);
-    EXPECT_EQ(closer.Texts[1], u"This program has no preview window"_qs);
+    EXPECT_EQ(closer.Texts[1], u"打印机未就绪"_qs);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

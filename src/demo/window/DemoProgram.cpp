@@ -4,6 +4,8 @@
 #include "demo/window/DemoOptions.h"
 #include "demo/window/DemoWindow.h"
 #include "platform/core/MessageService.h"
+#include "windows/DesignDialogs.h"
+#include "windows/VorletWindows.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -74,6 +76,9 @@ void ShowMessageBox(const QString& message)
 
 int RunDemoProgram(const TDemoOptions& options)
 {
+    // Preview() and Design() open the windows library's windows.
+    RegisterVorletWindows();
+    RegisterVorletDesignDialogs();
     if (!options.ScreenshotFile.isEmpty())
         return Screenshot(options);
     SetMessageHandler(ShowMessageBox);

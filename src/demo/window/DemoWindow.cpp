@@ -1,5 +1,6 @@
 #include "demo/window/DemoWindow.h"
 
+#include "component/VorletReport.h"
 #include "demo/DemoForm.h"
 #include "demo/DemoReports.h"
 #include "platform/controls/DBGrid.h"
@@ -19,19 +20,12 @@ namespace {
 // The usual size of a push button; the form gives positions only.
 constexpr QSize ButtonSize(75, 25);
 
-// The report's preview window and settings dialog come from the windows
-// library; until a program has them, the buttons say so.
-[[noreturn]] void NoReportWindows(const QString& what)
-{
-    throw Exception(QStringLiteral("This program has no %1").arg(what));
-}
-
 } // namespace
 
 TReportCommands ReportWindowCommands()
 {
-    return {[](TVorletReport&) { NoReportWindows(QStringLiteral("preview window")); },
-            [](TVorletReport&) { NoReportWindows(QStringLiteral("report settings dialog")); }};
+    return {[](TVorletReport& report) { report.Preview(); },
+            [](TVorletReport& report) { report.Design(); }};
 }
 
 TDemoWindow::TDemoWindow(const TDatabaseChoice& database, TReportCommands commands, QWidget* parent)

@@ -27,7 +27,8 @@ struct TReportCommands
     std::function<void(TVorletReport&)> Design;
 };
 
-// The report's own preview window and settings dialog.
+// The report's own Preview() and Design(): its preview window and settings
+// dialog, once the program has registered the windows library.
 TReportCommands ReportWindowCommands();
 
 class TDemoWindow : public QWidget
