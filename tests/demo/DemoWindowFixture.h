@@ -7,7 +7,6 @@
 #include "demo/window/DemoWindow.h"
 #include "platform/core/MessageService.h"
 #include "support/TestDatabase.h"
-#include "windows/DesignDialogs.h"
 #include "windows/PreviewWindow.h"
 #include "windows/VorletWindows.h"
 
@@ -120,7 +119,6 @@ protected:
         previousHandler_ =
             SetMessageHandler([this](const QString& message) { Messages << message; });
         RegisterVorletWindows();
-        RegisterVorletDesignDialogs();
     }
     ~DemoWindowTest() override
     {

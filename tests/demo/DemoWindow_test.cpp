@@ -184,20 +184,33 @@ TEST_F(DemoWindowTest, ErrorsOfTheButtonsReachTheUserAndTheWindowStays)
     }
 }
 
+// What the operation raises, as the user is told it.
+QString ErrorOf(const std::function<void()>& operation)
+{
+    try {
+        operation();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return {};
+}
+
 TEST_F(DemoWindowTest, ProgramWithoutTheReportWindowsSaysSo)
 {
-    // A program that registered no windows: the report's own error, told.
+    // A program that registered no windows: the report's own errors, told.
     TPreviewWindowProvider* preview = SetPreviewWindowProvider(nullptr);
     TDesignProvider* design = SetDesignProvider(nullptr);
+    TVorletReport unregistered;
+    const QStringList expected = {ErrorOf([&] { unregistered.Preview(); }),
+                                  ErrorOf([&] { unregistered.Design(); })};
     const auto window = OpenOnTestDatabase();
     ClickButton(*window, "Button5");
     ClickButton(*window, "Button4");
     SetPreviewWindowProvider(preview);
     SetDesignProvider(design);
-    ASSERT_EQ(Messages.size(), 2);
-    EXPECT_TRUE(Messages[0].contains(u"RegisterVorletWindows"_qs)) << Messages[0].toStdString();
-    EXPECT_TRUE(Messages[1].contains(u"RegisterVorletDesignDialogs"_qs))
-        << Messages[1].toStdString();
+    EXPECT_FALSE(expected[0].isEmpty());
+    EXPECT_FALSE(expected[1].isEmpty());
+    EXPECT_EQ(Messages, expected);
     EXPECT_EQ(PreviewWindow(), nullptr);
 }
 

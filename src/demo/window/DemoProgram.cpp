@@ -4,7 +4,6 @@
 #include "demo/window/DemoOptions.h"
 #include "demo/window/DemoWindow.h"
 #include "platform/core/MessageService.h"
-#include "windows/DesignDialogs.h"
 #include "windows/VorletWindows.h"
 
 #include <QApplication>
@@ -78,7 +77,6 @@ int RunDemoProgram(const TDemoOptions& options)
 {
     // Preview() and Design() open the windows library's windows.
     RegisterVorletWindows();
-    RegisterVorletDesignDialogs();
     if (!options.ScreenshotFile.isEmpty())
         return Screenshot(options);
     SetMessageHandler(ShowMessageBox);
