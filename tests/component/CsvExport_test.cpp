@@ -1,0 +1,169 @@
+// The CSV export: hostile cells survive a round trip through Python's csv
+// module (the reader most other programs behave like), with and without the
+// byte order mark; formats, the title line and OnPrintDetail apply as on
+// the page; a failing export leaves no file.
+#include "component/Column.h"
+#include "component/Columns.h"
+#include "component/RowStore.h"
+#include "component/VorletReport.h"
+#include "component/export/CsvExport.h"
+#include "platform/Exceptions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using TTable = std::vector<std::vector<QString>>;
+
+// The file as Python's csv module reads it.
+TTable ReadWithPython(const QString& path, const char* encoding, QChar separator = u',')
+{
+    const QString script =
+        QStringLiteral("import csv, json, sys\n"
+                       "with open(sys.argv[1], newline='', encoding=sys.argv[2]) as f:\n"
+                       "    rows = list(csv.reader(f, delimiter=sys.argv[3], strict=True))\n"
+                       "sys.stdout.write(json.dumps(rows))\n");
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"), script, path, QLatin1String(encoding), QString(separator)});
+    if (!python.waitForStarted()) {
+        ADD_FAILURE() << "cannot run python3 (install the python3 package): "
+                      << python.errorString().toStdString();
+        return {};
+    }
+    python.waitForFinished(60000);
+    if (python.exitCode() != 0) {
+        ADD_FAILURE() << "python's csv reader failed: "
+                      << python.readAllStandardError().toStdString();
+        return {};
+    }
+    TTable table;
+    for (const QJsonValue& row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        table.emplace_back();
+        for (const QJsonValue& field : row.toArray())
+            table.back().push_back(field.toString());
+    }
+    return table;
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+class CsvExport : public ::testing::Test
+{
+protected:
+    TColumn& AddColumn(std::initializer_list<QString> titleLines, const QString& format = {})
+    {
+        TColumn& column = Report.Columns().Add();
+        for (const QString& line : titleLines)
+            column.Title().Text().Add(line);
+        column.SetFormat(format);
+        return column;
+    }
+    void AddRow(std::vector<QString> cells) { Report.RowStore().AddRow(cells); }
+    QString Path() const { return Dir.filePath(u"out.csv"_qs); }
+
+    QTemporaryDir Dir;
+    TVorletReport Report;
+};
+
+TEST_F(CsvExport, HostileCellsSurviveARoundTrip)
+{
+    AddColumn({u"a"_qs});
+    AddColumn({u"b"_qs});
+    const TTable cells = {
+        {u"comma, inside"_qs, u"\"quoted\""_qs},
+        {u"line\nfeed"_qs, u"carriage\rreturn"_qs},
+        {u"crlf\r\nboth"_qs, u"\""_qs},
+        {u"  blanks kept  "_qs, QString()},
+        {u"中文，全角"_qs, u"┆ and ; and \t"_qs},
+        {u"=1+1"_qs, u"\"\"\""_qs},
+        {QString(), QString()},
+    };
+    for (const auto& row : cells)
+        AddRow(row);
+    TTable expected = {{u"a"_qs, u"b"_qs}};
+    expected.insert(expected.end(), cells.begin(), cells.end());
+
+    struct TCase
+    {
+        const char* Name;
+        TByteOrderMark Mark;
+        const char* PythonEncoding;
+        QChar Separator;
+    };
+    const TCase cases[] = {
+        {"plain UTF-8", TByteOrderMark::Without, "utf-8", u','},
+        {"with byte order mark", TByteOrderMark::With, "utf-8-sig", u','},
+        {"semicolons", TByteOrderMark::Without, "utf-8", u';'},
+    };
+    for (const TCase& c : cases) {
+        TCsvOptions options;
+        options.ByteOrderMark = c.Mark;
+        options.Separator = c.Separator;
+        Report.ExportToCsv(Path(), options);
+        EXPECT_EQ(ReadWithPython(Path(), c.PythonEncoding, c.Separator), expected) << c.Name;
+        EXPECT_EQ(Bytes(Path()).startsWith("\xEF\xBB\xBF"), c.Mark == TByteOrderMark::With)
+            << c.Name;
+    }
+}
+
+TEST_F(CsvExport, LinesAsThePageShowsThem)
+{
+    AddColumn({u"自有或"_qs, u"合同"_qs});
+    AddColumn({QString(), u"Fixed"_qs, u"assets"_qs}, u"￥#,##0.00"_qs);
+    AddRow({u"自有"_qs, u"1234567.5"_qs});
+    AddRow({u"合同"_qs, QString()});
+    AddRow({u"hidden"_qs, u"1"_qs});
+    AddRow({u"short row"_qs});
+    Report.SetOnPrintDetail([](int, std::vector<QString>& cols, bool& canPrint) {
+        canPrint = cols[0] != u"hidden"_qs;
+    });
+    Report.ExportToCsv(Path());
+    // Title lines joined as one line; formats applied; every line has a
+    // field per column; CR LF line ends.
+    EXPECT_EQ(Bytes(Path()), QString(u"自有或合同,Fixed assets\r\n"
+                                     u"自有,\"￥1,234,567.50\"\r\n"
+                                     u"合同,\r\n"
+                                     u"short row,\r\n"_qs)
+                                 .toUtf8());
+
+    TCsvOptions untitled;
+    untitled.TitleLine = TCsvTitleLine::None;
+    Report.ExportToCsv(Path(), untitled);
+    EXPECT_TRUE(Bytes(Path()).startsWith(QString(u"自有,"_qs).toUtf8()));
+}
+
+TEST_F(CsvExport, FailureLeavesNoFile)
+{
+    AddColumn({u"amount"_qs}, u"0.00"_qs);
+    AddRow({u"1"_qs});
+    AddRow({u"x"_qs});
+    EXPECT_THROW(Report.ExportToCsv(Path()), EConvertError);
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    TCsvOptions quote;
+    quote.Separator = u'"';
+    EXPECT_THROW(Report.ExportToCsv(Path(), quote), EConvertError);
+
+    const QString missing = Dir.filePath(u"missing/out.csv"_qs);
+    Report.RowStore().Clear();
+    try {
+        Report.ExportToCsv(missing);
+        ADD_FAILURE() << "a missing folder must raise";
+    } catch (const EFileError& e) {
+        EXPECT_TRUE(e.Message().contains(missing)) << e.Message().toStdString();
+    }
+}
+
+} // namespace
