@@ -168,6 +168,36 @@ TEST_F(XlsxExport, VerticalArrangementAsTitleValueLines)
     EXPECT_EQ(sheet.FrozenRows(), 1);
 }
 
+TEST_F(XlsxExport, TitleLinesAsMergedCells)
+{
+    for (const QString& title : {u"A"_qs, u"B"_qs, u"C"_qs, u"D"_qs})
+        AddColumn(title).Title().SetColor(clSilver);
+    // Line 1 groups columns 2-3; line 2 is left blank; line 3 groups 1-2.
+    Report.ColsTitle().TitleArray().Add(u"|2|3|中"_qs);
+    Report.ColsTitle().TitleArray().Add(QString());
+    Report.ColsTitle().TitleArray().Add(u"|1|2|下"_qs);
+    AddRow({u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs});
+    Report.ExportToXlsx(Path());
+
+    const TXlsxSheet sheet(Path());
+    EXPECT_EQ(sheet.Text(0, 1), u"中"_qs);
+    EXPECT_EQ(sheet.Text(2, 0), u"下"_qs);
+    // Columns under no group on the lines just above the titles form one
+    // tall cell with their title, as on the page; the blank line ends them.
+    const std::vector<TXlsxRange> merges = {{0, 1, 0, 2}, {2, 0, 2, 1}, {2, 2, 3, 2}, {2, 3, 3, 3}};
+    EXPECT_EQ(sheet.Merges(), merges);
+    EXPECT_EQ(sheet.Text(3, 0), u"A"_qs);
+    EXPECT_EQ(sheet.Text(3, 1), u"B"_qs);
+    EXPECT_EQ(sheet.Text(2, 2), u"C"_qs);
+    EXPECT_EQ(sheet.Text(2, 3), u"D"_qs);
+    // Backgrounds in the title colour, but none on the blank line.
+    EXPECT_EQ(sheet.Cell(0, 0)->Style.FillRgb, u"C0C0C0"_qs);
+    EXPECT_EQ(sheet.Cell(3, 2)->Style.FillRgb, u"C0C0C0"_qs);
+    EXPECT_FALSE(sheet.Cell(1, 0));
+    EXPECT_EQ(sheet.FrozenRows(), 4);
+    EXPECT_EQ(sheet.Cell(4, 3)->Number, 4);
+}
+
 TEST_F(XlsxExport, FailureLeavesTheTargetAsItWasAndNoOtherFile)
 {
     AddColumn(u"amount"_qs, u"0.00"_qs);

@@ -92,14 +92,14 @@ public:
     {
         return std::find(merges_.begin(), merges_.end(), range) != merges_.end();
     }
-    // Pixels as a spreadsheet program shows them (7-pixel digits, 5 of padding).
+    // Pixels as a spreadsheet program shows them: the stored width counts
+    // 7-pixel digits, its cell padding included.
     std::optional<int> ColumnWidthPx(int column) const
     {
         const auto it = widths_.find(column);
         if (it == widths_.end())
             return std::nullopt;
-        const double width = *it;
-        return width < 1 ? int(std::lround(width * 12)) : int(std::trunc(width * 7 + 0.5)) + 5;
+        return int(std::lround(*it * 7));
     }
     std::optional<double> RowHeightPt(int row) const
     {
