@@ -15,16 +15,17 @@
 #include "component/Columns.h"
 #include "component/PreviewImage.h"
 #include "component/PreviewSurface.h"
+#include "component/RenderContext.h"
 #include "component/RenderState.h"
 #include "component/ReportOutput.h"
 #include "component/RowStore.h"
 #include "component/VorletReport.h"
-#include "platform/FontMapping.h"
-#include "platform/Metafile.h"
-#include "platform/MetafilePrinter.h"
-#include "platform/PdfPrinter.h"
-#include "platform/Printer.h"
-#include "platform/TextMetrics.h"
+#include "platform/graphics/FontMapping.h"
+#include "platform/graphics/Metafile.h"
+#include "platform/graphics/TextMetrics.h"
+#include "platform/printing/MetafilePrinter.h"
+#include "platform/printing/PdfPrinter.h"
+#include "platform/printing/Printer.h"
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -106,28 +107,22 @@ void BuildReport(TVorletReport& report, int rows)
     }
 }
 
-// Real fonts, the PDF printer as the current printer, a 96-dpi screen.
+// Real fonts, the PDF printer, a 96-dpi screen.
 class TBenchEnvironment
 {
 public:
     explicit TBenchEnvironment(const char* pdfName)
+        : printer_(std::make_unique<TPdfPrinter>(RealTextMetrics())), Context{printer_.get(), 96,
+                                                                              RealTextMetrics()}
     {
-        previousMetrics_ = DefaultTextMetrics();
-        SetDefaultTextMetrics(RealTextMetrics());
-        auto printer = std::make_unique<TPdfPrinter>();
-        printer->SetOutputFileName(OutputPdf(pdfName));
-        previousPrinter_ = SetPrinter(std::move(printer));
-        SetScreenPixelsPerInch(96);
-    }
-    ~TBenchEnvironment()
-    {
-        SetPrinter(std::move(previousPrinter_));
-        SetDefaultTextMetrics(previousMetrics_);
+        printer_->SetOutputFileName(OutputPdf(pdfName));
     }
 
 private:
-    std::shared_ptr<const TTextMetrics> previousMetrics_;
-    std::unique_ptr<TPrinter> previousPrinter_;
+    std::unique_ptr<TPdfPrinter> printer_;
+
+public:
+    TRenderContext Context;
 };
 
 // Notes the page count at the moment a page is first drawn on the image.
@@ -179,7 +174,7 @@ void BM_ComposeToRecordedPages(benchmark::State& state)
     TRenderState result;
     TWatchingSurface surface;
     for (auto _ : state)
-        RenderPages(report, result, TRenderTarget::rtPreview, &surface);
+        RenderPages(report, result, TRenderTarget::rtPreview, environment.Context, &surface);
     std::size_t bytes = 0;
     for (const TMetafile& page : result.Pages)
         bytes += page.ByteSize();
@@ -199,7 +194,7 @@ void BM_ComposeToPdf(benchmark::State& state)
     double seconds = 0;
     for (auto _ : state) {
         const std::clock_t start = std::clock();
-        RenderPages(report, result, TRenderTarget::rtPrinter);
+        RenderPages(report, result, TRenderTarget::rtPrinter, environment.Context);
         seconds = CpuSecondsSince(start);
     }
     state.counters["pages"] = result.PageCount;
@@ -222,14 +217,12 @@ void BM_FloorPdf(benchmark::State& state)
     std::vector<QFont> fonts;
     {
         // The positions come from a printer run recorded at the PDF's 600 dpi.
-        TBenchEnvironment environment("unused");
-        auto recorder = std::make_unique<TMetafilePrinter>(TPdfPrinter::ResolutionDpi);
-        TMetafilePrinter& printer = *recorder;
-        auto previous = SetPrinter(std::move(recorder));
+        TMetafilePrinter printer(TPdfPrinter::ResolutionDpi, RealTextMetrics());
+        const TRenderContext context{&printer, 96, RealTextMetrics()};
         TVorletReport report;
         BuildReport(report, rows);
         TRenderState result;
-        RenderPages(report, result, TRenderTarget::rtPrinter);
+        RenderPages(report, result, TRenderTarget::rtPrinter, context);
         std::map<std::pair<int, int>, int> fontIndex; // (page, font) -> fonts
         for (std::size_t p = 0; p < printer.Pages().size(); ++p) {
             const TMetafile& page = printer.Pages()[p];
@@ -250,7 +243,6 @@ void BM_FloorPdf(benchmark::State& state)
             }
             pages.push_back(std::move(texts));
         }
-        SetPrinter(std::move(previous));
     }
     std::vector<double> ascents;
     for (const QFont& f : fonts)

@@ -15,11 +15,11 @@
 #include "component/DBGridSource.h"
 #include "component/RowStore.h"
 #include "component/VorletReport.h"
-#include "platform/DBGrid.h"
-#include "platform/DataSource.h"
-#include "platform/Field.h"
-#include "platform/SqlConnection.h"
-#include "platform/SqlQuery.h"
+#include "platform/controls/DBGrid.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
+#include "platform/data/SqlConnection.h"
+#include "platform/data/SqlQuery.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 // Word wrap of a column's cells: whether long texts wrap onto further lines,
 // and whether a wrapped cell may continue on the next page.
-#include "platform/Persistent.h"
+#include "platform/core/Persistent.h"
 
 class TAutoReturn : public TPersistent
 {

@@ -2,9 +2,9 @@
 // One text band of a report: a report title, page or detail header or
 // footer. The text may hold the placeholders "|#|" (page number) and
 // "|RECORDCOUNT|". Bands are made by a report's Bands().Add() only.
-#include "platform/Alignment.h"
-#include "platform/Collection.h"
-#include "platform/Font.h"
+#include "platform/core/Alignment.h"
+#include "platform/core/Collection.h"
+#include "platform/graphics/Font.h"
 
 #include <QString>
 

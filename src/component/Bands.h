@@ -2,7 +2,7 @@
 // The ordered text bands of a report. Assigning another report's bands
 // rebuilds this collection item by item.
 #include "component/Band.h"
-#include "platform/Collection.h"
+#include "platform/core/Collection.h"
 
 #include <memory>
 

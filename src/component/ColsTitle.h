@@ -2,10 +2,10 @@
 // Settings of a report's column-title area: the font new column titles start
 // with, grouped multi-level title lines, when titles repeat, frame and lines.
 #include "component/Frame.h"
-#include "platform/Font.h"
-#include "platform/Pen.h"
-#include "platform/Persistent.h"
-#include "platform/Strings.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Pen.h"
+#include "platform/core/Persistent.h"
+#include "platform/core/Strings.h"
 
 class TColsTitle : public TPersistent
 {

@@ -6,10 +6,10 @@
 #include "component/AutoReturn.h"
 #include "component/MasterOption.h"
 #include "component/Title.h"
-#include "platform/Alignment.h"
-#include "platform/Collection.h"
-#include "platform/Color.h"
-#include "platform/Font.h"
+#include "platform/core/Alignment.h"
+#include "platform/core/Collection.h"
+#include "platform/core/Color.h"
+#include "platform/graphics/Font.h"
 
 #include <QString>
 

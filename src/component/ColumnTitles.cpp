@@ -7,9 +7,9 @@
 #include "component/PageComposer.h"
 #include "component/TitleArray.h"
 #include "component/VorletReport.h"
-#include "platform/Canvas.h"
-#include "platform/Conversions.h"
-#include "platform/Strings.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/core/Conversions.h"
+#include "platform/core/Strings.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // report's columns rebuilds this collection item by item, so the copies keep
 // this report's fonts.
 #include "component/Column.h"
-#include "platform/Collection.h"
+#include "platform/core/Collection.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // characters of line heights, pixel rounding, pen halves and the edges a
 // frame shape draws.
 #include "component/Frame.h"
-#include "platform/Conversions.h"
+#include "platform/core/Conversions.h"
 
 #include <QStringView>
 

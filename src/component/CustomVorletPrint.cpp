@@ -1,9 +1,9 @@
 #include "component/CustomVorletPrint.h"
 
 #include "component/Page.h"
-#include "platform/Conversions.h"
-#include "platform/MessageService.h"
-#include "platform/Printer.h"
+#include "platform/core/Conversions.h"
+#include "platform/core/MessageService.h"
+#include "platform/printing/Printer.h"
 
 TCustomVorletPrint::TCustomVorletPrint(TComponent* owner)
     : TComponent(owner), page_(std::make_unique<TPage>())
@@ -20,8 +20,13 @@ void TCustomVorletPrint::SetPage(const TPage& page)
 void TCustomVorletPrint::ApplyPrinterSetup(TPageSize pageSize, double widthMm, double heightMm,
                                            TPrinterOrientation orientation)
 {
+    ApplyPrinterSetup(Printer(), pageSize, widthMm, heightMm, orientation);
+}
+
+void TCustomVorletPrint::ApplyPrinterSetup(TPrinter& printer, TPageSize pageSize, double widthMm,
+                                           double heightMm, TPrinterOrientation orientation)
+{
     try {
-        TPrinter& printer = Printer();
         printer.SetPrinterIndex(printer.PrinterIndex());
         if (TDeviceMode* mode = printer.DeviceMode()) {
             if (pageSize == TPageSize::Custom) {

@@ -1,13 +1,14 @@
 #pragma once
 // Base of the report component: the page setup, the print events, and
 // pushing the page's paper and orientation into the current printer.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <functional>
 #include <memory>
 
 class TPage;
 enum class TPageSize;
+class TPrinter;
 enum class TPrinterOrientation;
 
 // Raised around printing and previewing; sender is the report.
@@ -41,6 +42,9 @@ public:
     // the user is told "没有默认选择打印机，或默认打印机不可使！" and the call
     // returns normally.
     void ApplyPrinterSetup(TPageSize pageSize, double widthMm, double heightMm,
+                           TPrinterOrientation orientation);
+    // The same on the given printer (the one a run renders with).
+    void ApplyPrinterSetup(TPrinter& printer, TPageSize pageSize, double widthMm, double heightMm,
                            TPrinterOrientation orientation);
 
 private:

@@ -1,7 +1,7 @@
 #include "component/DBGridSource.h"
 
-#include "platform/DBGrid.h"
-#include "platform/DBGridColumns.h"
+#include "platform/controls/DBGrid.h"
+#include "platform/controls/DBGridColumns.h"
 
 TDBGridSource::~TDBGridSource()
 {

@@ -19,8 +19,7 @@ public:
     TDBGrid* DBGrid() const { return grid_; }
     void SetDBGrid(TDBGrid* grid);
 
-    // The field names a column can choose from, in the control's order.
-    QStringList FieldNames() const;
+    QStringList FieldNames() const override;
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;

@@ -2,9 +2,9 @@
 // Settings of a report's detail (body) area: how records are arranged, the
 // row spacing, the font new columns start with, the frame and ruling lines.
 #include "component/Frame.h"
-#include "platform/Font.h"
-#include "platform/Pen.h"
-#include "platform/Persistent.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Pen.h"
+#include "platform/core/Persistent.h"
 
 // Each record as one row across the page, or as a block of title-value lines.
 enum class TArrange

@@ -1,8 +1,8 @@
 #include "component/Expression.h"
 
 #include "component/ExpressionError.h"
-#include "platform/Conversions.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Conversions.h"
+#include "platform/core/Exceptions.h"
 
 #include <cmath>
 #include <limits>

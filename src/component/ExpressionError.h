@@ -1,6 +1,6 @@
 #pragma once
 // A master column's expression that cannot be read.
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 class EExpressionError : public Exception
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The frame of a region: a box around it, or one line on a named side.
-#include "platform/Pen.h"
-#include "platform/Persistent.h"
+#include "platform/graphics/Pen.h"
+#include "platform/core/Persistent.h"
 
 enum class TShape
 {

@@ -1,6 +1,6 @@
 #include "component/HeadlessPreviewSurface.h"
 
-#include "platform/Metafile.h"
+#include "platform/graphics/Metafile.h"
 
 void THeadlessPreviewSurface::ScrollToOrigin()
 {

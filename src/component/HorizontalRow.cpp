@@ -7,8 +7,8 @@
 #include "component/Detail.h"
 #include "component/PageComposer.h"
 #include "component/VorletReport.h"
-#include "platform/Canvas.h"
-#include "platform/Conversions.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/core/Conversions.h"
 
 #include <algorithm>
 

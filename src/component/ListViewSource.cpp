@@ -1,6 +1,6 @@
 #include "component/ListViewSource.h"
 
-#include "platform/ListView.h"
+#include "platform/controls/ListView.h"
 
 TListViewSource::~TListViewSource()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Master (group) settings of a column: whether it groups the rows, whether a
 // group prints its value on one row only, and the group-total expression.
-#include "platform/Persistent.h"
+#include "platform/core/Persistent.h"
 
 #include <QString>
 

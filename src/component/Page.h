@@ -1,8 +1,8 @@
 #pragma once
 // Page setup of a report: the sheet in millimetres, its margins and its
 // orientation. Width and Height always describe the sheet upright.
-#include "platform/Persistent.h"
-#include "platform/Printer.h"
+#include "platform/core/Persistent.h"
+#include "platform/printing/Printer.h"
 
 #include <optional>
 

@@ -19,10 +19,12 @@
 #include "component/TextPlacement.h"
 #include "component/VerticalTitleText.h"
 #include "component/VorletReport.h"
-#include "platform/Canvas.h"
-#include "platform/Conversions.h"
-#include "platform/Metafile.h"
-#include "platform/Printer.h"
+#include "platform/core/Conversions.h"
+#include "platform/core/Units.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Metafile.h"
+#include "platform/graphics/MetafileCanvas.h"
+#include "platform/printing/Printer.h"
 
 #include <algorithm>
 
@@ -32,9 +34,9 @@ using composition_p::R;
 using composition_p::RowSample;
 
 TPageComposer::TPageComposer(TVorletReport& report, TRenderState& state, TRenderTarget target,
-                             TPreviewSurface* surface)
+                             const TRenderContext& context, TPreviewSurface* surface)
     : RecordCount(state.RecordCount), PageCount(state.PageCount), report_(report), state_(state),
-      target_(target), surface_(surface),
+      target_(target), context_(context), printer_(*context.Printer), surface_(surface),
       wrap_([this](QStringView text) { return drawCanvas_->TextWidth(text); },
             [this](QStringView lastLine) {
                 return AlignOffset(wrapColumnWidthPx_, wrapAlignment_, lastLine);
@@ -56,9 +58,8 @@ int TPageComposer::AlignOffset(int widthPx, TAlignment alignment, QStringView te
 
 void TPageComposer::RenderPages()
 {
-    TPrinter& printer = Printer();
-    PixelsPerMmX = printer.DeviceCaps(LOGPIXELSX) / 25.4;
-    PixelsPerMmY = printer.DeviceCaps(LOGPIXELSY) / 25.4;
+    PixelsPerMmX = PixelsPerMm(printer_.DeviceCaps(LOGPIXELSX));
+    PixelsPerMmY = PixelsPerMm(printer_.DeviceCaps(LOGPIXELSY));
     RecordCount = 0;
     PageCount = 1;
     try {
@@ -102,8 +103,8 @@ void TPageComposer::RenderPages()
         Close();
     } catch (...) {
         if (target_ == TRenderTarget::rtPrinter) {
-            if (printer.Printing())
-                printer.Abort();
+            if (printer_.Printing())
+                printer_.Abort();
         } else {
             // Closes the page being recorded, so what was composed can be shown.
             recordingCanvas_.reset();
@@ -116,15 +117,14 @@ void TPageComposer::RenderPages()
 void TPageComposer::SetUpPreview()
 {
     StartPreviewPage();
-    const double screenPixelsPerMm = ScreenPixelsPerInch() / 25.4;
+    const double screenPixelsPerMm = PixelsPerMm(context_.ScreenPixelsPerInch);
     state_.PreviewScaleX = PixelsPerMmX / screenPixelsPerMm;
     state_.PreviewScaleY = PixelsPerMmY / screenPixelsPerMm;
     PixelsPerMmX = screenPixelsPerMm;
     PixelsPerMmY = screenPixelsPerMm;
 
-    const TPrinter& printer = Printer();
-    previewImageWidthPx_ = R(printer.PageWidth() / state_.PreviewScaleX);
-    previewImageHeightPx_ = R(printer.PageHeight() / state_.PreviewScaleY);
+    previewImageWidthPx_ = R(printer_.PageWidth() / state_.PreviewScaleX);
+    previewImageHeightPx_ = R(printer_.PageHeight() / state_.PreviewScaleY);
     state_.Pages.back().SetSize(previewImageWidthPx_, previewImageHeightPx_);
     if (surface_) {
         surface_->ScrollToOrigin();
@@ -138,19 +138,18 @@ void TPageComposer::SetUpPreview()
 
 void TPageComposer::SetUpPrinter()
 {
-    TPrinter& printer = Printer();
     ComputeMargins();
-    BodyWidth = printer.PageWidth() - LeftMarginPx - RightMarginPx;
-    BodyHeight = printer.PageHeight() - TopMarginPx - BottomMarginPx;
+    BodyWidth = printer_.PageWidth() - LeftMarginPx - RightMarginPx;
+    BodyHeight = printer_.PageHeight() - TopMarginPx - BottomMarginPx;
 
     QString title = QStringLiteral("VorletPrint--");
     const TBands& bands = report_.Bands();
     for (int i = 0; i < bands.Count(); ++i)
         if (bands[i].BandType() == TBandType::ReportTitle)
             title += bands[i].Text();
-    printer.SetTitle(title);
-    printer.BeginDoc();
-    drawCanvas_ = &printer.Canvas();
+    printer_.SetTitle(title);
+    printer_.BeginDoc();
+    drawCanvas_ = &printer_.Canvas();
     ResetCanvas();
 }
 
@@ -239,7 +238,7 @@ void TPageComposer::Close()
             surface_->Repaint();
         }
     } else {
-        Printer().EndDoc();
+        printer_.EndDoc();
         drawCanvas_ = nullptr;
     }
 }
@@ -285,7 +284,8 @@ void TPageComposer::StartPreviewPage()
     std::vector<TMetafile>& pages = state_.Pages;
     pages.resize(PageCount - 1);
     pages.emplace_back();
-    recordingCanvas_ = NewMetafileCanvas(pages.back(), ScreenPixelsPerInch());
+    recordingCanvas_ = std::make_unique<TMetafileCanvas>(pages.back(), context_.ScreenPixelsPerInch,
+                                                         context_.ScreenMetrics);
     pages.back().SetSize(previewImageWidthPx_, previewImageHeightPx_);
     drawCanvas_ = recordingCanvas_.get();
     if (!surface_)
@@ -308,12 +308,11 @@ void TPageComposer::StartNewTargetPage()
         return;
     }
     // The printer's canvas keeps its font, pen and brush across pages.
-    TPrinter& printer = Printer();
     const TFont font = drawCanvas_->Font();
     const TPen pen = drawCanvas_->Pen();
     const TColor brush = drawCanvas_->Brush().Color();
-    printer.NewPage();
-    drawCanvas_ = &printer.Canvas();
+    printer_.NewPage();
+    drawCanvas_ = &printer_.Canvas();
     drawCanvas_->SetFont(font);
     drawCanvas_->SetPen(pen);
     drawCanvas_->SetBrushColor(brush);
@@ -400,8 +399,8 @@ void TPageComposer::DrawDetailRow()
 }
 
 void RenderPages(TVorletReport& report, TRenderState& state, TRenderTarget target,
-                 TPreviewSurface* surface)
+                 const TRenderContext& context, TPreviewSurface* surface)
 {
-    TPageComposer composer(report, state, target, surface);
+    TPageComposer composer(report, state, target, context, surface);
     composer.RenderPages();
 }

@@ -9,9 +9,10 @@
 // step leaves on it (notably the font) is what the next measurement starts
 // from, as RowHeight relies on.
 #include "component/CellWrap.h"
+#include "component/RenderContext.h"
 #include "component/RenderTarget.h"
-#include "platform/Alignment.h"
-#include "platform/Rect.h"
+#include "platform/core/Alignment.h"
+#include "platform/core/Rect.h"
 
 #include <QString>
 #include <memory>
@@ -20,6 +21,7 @@
 class TBand;
 class TCanvas;
 class TPen;
+class TPrinter;
 class TPreviewSurface;
 class TVorletReport;
 struct TRenderState;
@@ -30,7 +32,7 @@ class TPageComposer
 public:
     // surface may be nullptr: a preview run then only records its pages.
     TPageComposer(TVorletReport& report, TRenderState& state, TRenderTarget target,
-                  TPreviewSurface* surface);
+                  const TRenderContext& context, TPreviewSurface* surface);
     ~TPageComposer();
     TPageComposer(const TPageComposer&) = delete;
     TPageComposer& operator=(const TPageComposer&) = delete;
@@ -136,6 +138,8 @@ private:
     TVorletReport& report_;
     TRenderState& state_;
     TRenderTarget target_;
+    TRenderContext context_;
+    TPrinter& printer_;
     TPreviewSurface* surface_;
     TCanvas* drawCanvas_ = nullptr;
     std::unique_ptr<TCanvas> recordingCanvas_;

@@ -2,7 +2,7 @@
 // What a rendering run leaves on its report: the counts that paging and
 // PageCountQuery read, and the pages and scale of the last preview run that
 // ShowPage plays back. A printer run changes the counts only.
-#include "platform/Metafile.h"
+#include "platform/graphics/Metafile.h"
 
 #include <vector>
 

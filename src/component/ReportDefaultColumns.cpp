@@ -7,12 +7,12 @@
 #include "component/SDataSource.h"
 #include "component/StringGridSource.h"
 #include "component/VorletReport.h"
-#include "platform/DBGrid.h"
-#include "platform/DataSet.h"
-#include "platform/DataSource.h"
-#include "platform/Field.h"
-#include "platform/ListView.h"
-#include "platform/StringGrid.h"
+#include "platform/controls/DBGrid.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/StringGrid.h"
 
 #include <optional>
 #include <vector>

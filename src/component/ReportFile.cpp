@@ -3,13 +3,14 @@
 #include "component/ReportProperties.h"
 #include "component/RowStore.h"
 #include "component/VorletReport.h"
-#include "platform/ComponentReader.h"
-#include "platform/ComponentWriter.h"
-#include "platform/Conversions.h"
-#include "platform/Exceptions.h"
-#include "platform/Properties.h"
-#include "platform/PropertyRecords.h"
-#include "platform/PropertyWriter.h"
+#include "platform/streaming/ComponentReader.h"
+#include "platform/streaming/ComponentWriter.h"
+#include "platform/core/Conversions.h"
+#include "platform/core/Exceptions.h"
+#include "platform/streaming/Gbk.h"
+#include "platform/core/Properties.h"
+#include "platform/streaming/PropertyRecords.h"
+#include "platform/streaming/PropertyWriter.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -2,19 +2,21 @@
 
 #include "component/Page.h"
 #include "component/PreviewImage.h"
+#include "component/RenderContext.h"
 #include "component/RenderState.h"
 #include "component/VorletReport.h"
-#include "platform/Conversions.h"
-#include "platform/Printer.h"
+#include "platform/core/Conversions.h"
+#include "platform/printing/Printer.h"
 
 #include <algorithm>
 
 namespace {
 
-void ApplyPageToPrinter(TVorletReport& report)
+void ApplyPageToPrinter(TVorletReport& report, TPrinter& printer)
 {
     const TPage& page = report.Page();
-    report.ApplyPrinterSetup(page.PageSize(), page.Width(), page.Height(), page.Orientation());
+    report.ApplyPrinterSetup(printer, page.PageSize(), page.Width(), page.Height(),
+                             page.Orientation());
 }
 
 void Raise(const TPrinting& handler, TVorletReport& report)
@@ -25,22 +27,23 @@ void Raise(const TPrinting& handler, TVorletReport& report)
 
 } // namespace
 
-void PrintReport(TVorletReport& report, TRenderState& state)
+void PrintReport(TVorletReport& report, TRenderState& state, const TRenderContext& context)
 {
     Raise(report.BeforePrint(), report);
     report.BuildDefaultColumns();
     report.LoadData();
-    ApplyPageToPrinter(report);
-    RenderPages(report, state, TRenderTarget::rtPrinter);
+    ApplyPageToPrinter(report, *context.Printer);
+    RenderPages(report, state, TRenderTarget::rtPrinter, context);
 }
 
-void PreviewReport(TVorletReport& report, TRenderState& state, TPreviewSurface* surface)
+void PreviewReport(TVorletReport& report, TRenderState& state, TPreviewSurface* surface,
+                   const TRenderContext& context)
 {
     report.BuildDefaultColumns();
     Raise(report.BeforePrint(), report);
     report.LoadData();
-    ApplyPageToPrinter(report);
-    RenderPages(report, state, TRenderTarget::rtPreview, surface);
+    ApplyPageToPrinter(report, *context.Printer);
+    RenderPages(report, state, TRenderTarget::rtPreview, context, surface);
     Raise(report.AfterPrint(), report);
 }
 

@@ -5,25 +5,29 @@
 // report's own render state.
 #include "component/RenderTarget.h"
 
+#include <memory>
+
 class TPreviewImage;
 class TPreviewSurface;
 class TVorletReport;
+struct TRenderContext;
 struct TRenderState;
 
 // Lays the report's row store out on pages (the rows must be loaded and the
-// printer set up). A preview run records the pages into state.Pages and,
-// when given a surface, shows page 1 and the page count as it goes; a
-// printer run prints one job on the current printer.
+// context's printer set up). A preview run records the pages into
+// state.Pages and, when given a surface, shows page 1 and the page count as
+// it goes; a printer run prints one job on the context's printer.
 void RenderPages(TVorletReport& report, TRenderState& state, TRenderTarget target,
-                 TPreviewSurface* surface = nullptr);
+                 const TRenderContext& context, TPreviewSurface* surface = nullptr);
 
 // BeforePrint, default columns, loading, printer set-up, then one print job
-// on the current printer. No AfterPrint; the preview pages stay as they were.
-void PrintReport(TVorletReport& report, TRenderState& state);
+// on the context's printer. No AfterPrint; the preview pages stay as they were.
+void PrintReport(TVorletReport& report, TRenderState& state, const TRenderContext& context);
 
 // Default columns, BeforePrint, loading, printer set-up, the composed pages
 // shown on surface, then AfterPrint.
-void PreviewReport(TVorletReport& report, TRenderState& state, TPreviewSurface* surface);
+void PreviewReport(TVorletReport& report, TRenderState& state, TPreviewSurface* surface,
+                   const TRenderContext& context);
 
 // Draws page n of the last preview run into image at the preview's scale,
 // keeping the image's displayed size (its zoom); n is limited to the pages

@@ -13,8 +13,8 @@
 #include "component/ReportSource.h"
 #include "component/Title.h"
 #include "component/VorletReport.h"
-#include "platform/Exceptions.h"
-#include "platform/Properties.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Properties.h"
 
 #define NAME(text) QStringLiteral(text)
 

@@ -1,6 +1,6 @@
 #include "component/RowStore.h"
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 #include <algorithm>
 #include <cstring>

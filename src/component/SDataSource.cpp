@@ -1,8 +1,8 @@
 #include "component/SDataSource.h"
 
-#include "platform/DataSet.h"
-#include "platform/DataSource.h"
-#include "platform/Field.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
 
 TSDataSource::~TSDataSource()
 {

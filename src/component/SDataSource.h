@@ -19,8 +19,7 @@ public:
     TDataSource* DataSource() const { return dataSource_; }
     void SetDataSource(TDataSource* dataSource);
 
-    // The field names a column can choose from, in the control's order.
-    QStringList FieldNames() const;
+    QStringList FieldNames() const override;
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;

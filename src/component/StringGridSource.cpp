@@ -1,6 +1,6 @@
 #include "component/StringGridSource.h"
 
-#include "platform/StringGrid.h"
+#include "platform/controls/StringGrid.h"
 
 TStringGridSource::~TStringGridSource()
 {

@@ -1,7 +1,7 @@
 #include "component/TextPlacement.h"
 
-#include "platform/Canvas.h"
-#include "platform/Conversions.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/core/Conversions.h"
 
 namespace {
 // Inner margins in device pixels, whatever the device's resolution.

@@ -2,7 +2,7 @@
 // Placing text in cells and bands: the horizontal offset of an aligned text,
 // and cutting texts by character position (one Chinese character is one
 // character, as word wrap counts).
-#include "platform/Alignment.h"
+#include "platform/core/Alignment.h"
 
 #include <QString>
 #include <QStringView>

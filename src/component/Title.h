@@ -1,10 +1,10 @@
 #pragma once
 // The title of one column: background colour, text lines, font, alignment.
-#include "platform/Alignment.h"
-#include "platform/Color.h"
-#include "platform/Font.h"
-#include "platform/Persistent.h"
-#include "platform/Strings.h"
+#include "platform/core/Alignment.h"
+#include "platform/core/Color.h"
+#include "platform/graphics/Font.h"
+#include "platform/core/Persistent.h"
+#include "platform/core/Strings.h"
 
 class TTitle : public TPersistent
 {

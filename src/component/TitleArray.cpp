@@ -1,7 +1,7 @@
 #include "component/TitleArray.h"
 
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Strings.h"
 
 #include <algorithm>
 #include <limits>

@@ -10,7 +10,7 @@
 #include "component/PageComposer.h"
 #include "component/VerticalTitleText.h"
 #include "component/VorletReport.h"
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
 #include <algorithm>
 

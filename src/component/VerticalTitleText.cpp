@@ -1,6 +1,6 @@
 #include "component/VerticalTitleText.h"
 
-#include "platform/Strings.h"
+#include "platform/core/Strings.h"
 
 #include <QStringList>
 

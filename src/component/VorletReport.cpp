@@ -4,6 +4,7 @@
 #include "component/ColsTitle.h"
 #include "component/Columns.h"
 #include "component/Detail.h"
+#include "component/RenderContext.h"
 #include "component/RenderState.h"
 #include "component/ReportFile.h"
 #include "component/ReportOutput.h"
@@ -24,12 +25,22 @@ TVorletReport::~TVorletReport() = default;
 
 void TVorletReport::Preview(TPreviewSurface* surface)
 {
-    PreviewReport(*this, *renderState_, surface);
+    Preview(surface, CurrentRenderContext());
+}
+
+void TVorletReport::Preview(TPreviewSurface* surface, const TRenderContext& context)
+{
+    PreviewReport(*this, *renderState_, surface, context);
 }
 
 void TVorletReport::Print()
 {
-    PrintReport(*this, *renderState_);
+    Print(CurrentRenderContext());
+}
+
+void TVorletReport::Print(const TRenderContext& context)
+{
+    PrintReport(*this, *renderState_, context);
 }
 
 int TVorletReport::ShowPage(TPreviewImage& image, int n)

@@ -21,6 +21,7 @@ class TDetail;
 class TPreviewImage;
 class TPreviewSurface;
 class TReportSource;
+struct TRenderContext;
 struct TRenderState;
 class TRowStore;
 
@@ -74,6 +75,10 @@ public:
     // One print job on the current printer, from freshly loaded rows; no
     // printer dialog, no AfterPrint.
     void Print();
+    // The same with what the run renders with given, not taken from the
+    // current printer, screen and text metrics.
+    void Preview(TPreviewSurface* surface, const TRenderContext& context);
+    void Print(const TRenderContext& context);
     // Draws page n of the last preview into image at its current zoom;
     // returns the page shown.
     int ShowPage(TPreviewImage& image, int n);

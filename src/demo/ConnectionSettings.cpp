@@ -1,7 +1,7 @@
 #include "demo/ConnectionSettings.h"
 
-#include "platform/Exceptions.h"
-#include "platform/SqlConnection.h"
+#include "platform/core/Exceptions.h"
+#include "platform/data/SqlConnection.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "demo/DemoDatabase.h"
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 #include <QCoreApplication>
 #include <QDir>

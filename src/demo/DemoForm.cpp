@@ -5,14 +5,15 @@
 #include "component/DBGridSource.h"
 #include "component/VorletReport.h"
 #include "demo/ConnectionSettings.h"
+#include "demo/DemoColumns.h"
 #include "demo/DemoDatabase.h"
 #include "demo/DemoReports.h"
-#include "platform/DBGrid.h"
-#include "platform/DBGridColumn.h"
-#include "platform/DataSource.h"
-#include "platform/Exceptions.h"
-#include "platform/SqlConnection.h"
-#include "platform/SqlQuery.h"
+#include "platform/controls/DBGrid.h"
+#include "platform/controls/DBGridColumn.h"
+#include "platform/core/Exceptions.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/SqlConnection.h"
+#include "platform/data/SqlQuery.h"
 
 #include <algorithm>
 
@@ -61,23 +62,14 @@ void TDemoForm::DefineGrid()
     font.SetName(QStringLiteral("MS Sans Serif"));
     font.SetHeight(-11);
     grid_->SetFont(font);
-    struct TGridColumn
-    {
-        QString FieldName;
-        int WidthPx; // 0: the field's own width
-    };
-    const TGridColumn columns[] = {
-        {u"序号"_qs, 0},           {u"自有或合同"_qs, 0},     {u"类别"_qs, 43},
-        {u"维修企业名称"_qs, 183}, {u"合同起讫年限"_qs, 106}, {u"合同号"_qs, 81},
-        {u"设备台数"_qs, 92},      {u"年维修量"_qs, 59},      {u"固定资产"_qs, 76},
-    };
-    for (const TGridColumn& c : columns) {
+    for (const TDemoColumn& demo : DemoColumns()) {
         TDBGridColumn& column = grid_->Columns().Add();
-        column.SetFieldName(c.FieldName);
-        if (c.WidthPx > 0)
-            column.SetWidth(c.WidthPx);
+        column.SetFieldName(demo.FieldName);
+        if (demo.GridSetsWidth)
+            column.SetWidth(demo.WidthPx);
+        if (demo.Alignment != TAlignment::taLeftJustify)
+            column.SetAlignment(demo.Alignment);
     }
-    grid_->Columns()[8].SetAlignment(TAlignment::taRightJustify);
 }
 
 void TDemoForm::Connect(const TConnectionSettings& database)

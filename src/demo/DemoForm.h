@@ -4,7 +4,7 @@
 // DBGrid2 showing the query, the report source DBGridSource1 bound to the
 // grid, and the five reports VorletReport1 ... VorletReport5 reading it.
 // The demonstration window and the command-line tool both build on it.
-#include "platform/Component.h"
+#include "platform/core/Component.h"
 
 #include <QString>
 #include <vector>

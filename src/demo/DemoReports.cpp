@@ -8,6 +8,7 @@
 #include "component/Detail.h"
 #include "component/Page.h"
 #include "component/VorletReport.h"
+#include "demo/DemoColumns.h"
 
 namespace {
 
@@ -60,19 +61,23 @@ TColumn& AddColumn(TVorletReport& report, const QString& fieldName, int width,
     return column;
 }
 
-// The nine columns of the query in the grid's order, at the grid's widths
-// (序号 and 自有或合同 at 64 and 80); 固定资产 is right-aligned as in the grid.
-void AddNineColumns(TVorletReport& report, int assetsWidth = 76)
+// The demonstration column fed by fieldName at its width and alignment;
+// widthPx, when given, widens or narrows it for one report.
+TColumn& AddDemoColumn(TVorletReport& report, QStringView fieldName, int widthPx = 0)
 {
-    AddColumn(report, u"序号"_qs, 64);
-    AddColumn(report, u"自有或合同"_qs, 80);
-    AddColumn(report, u"类别"_qs, 43);
-    AddColumn(report, u"维修企业名称"_qs, 183);
-    AddColumn(report, u"合同起讫年限"_qs, 106);
-    AddColumn(report, u"合同号"_qs, 81);
-    AddColumn(report, u"设备台数"_qs, 92);
-    AddColumn(report, u"年维修量"_qs, 59);
-    AddColumn(report, u"固定资产"_qs, assetsWidth).SetAlignment(TAlignment::taRightJustify);
+    const TDemoColumn& demo = DemoColumn(fieldName);
+    TColumn& column = AddColumn(report, demo.FieldName, widthPx > 0 ? widthPx : demo.WidthPx);
+    if (demo.Alignment != TAlignment::taLeftJustify)
+        column.SetAlignment(demo.Alignment);
+    return column;
+}
+
+// The nine columns of the query in the grid's order, at the grid's widths
+// and alignment.
+void AddNineColumns(TVorletReport& report, int assetsWidth = 0)
+{
+    for (const TDemoColumn& demo : DemoColumns())
+        AddDemoColumn(report, demo.FieldName, demo.FieldName == u"固定资产" ? assetsWidth : 0);
 }
 
 void SetTitleAlignment(TVorletReport& report, TAlignment alignment)
@@ -110,18 +115,17 @@ void DefineSharedSettings(TVorletReport& report)
 void DefineMasterDetailReport(TVorletReport& report)
 {
     DefineSharedSettings(report);
-    TColumn& name = AddColumn(report, u"维修企业名称"_qs, 183);
+    TColumn& name = AddDemoColumn(report, u"维修企业名称");
     name.MasterOption().SetMaster(true);
     name.MasterOption().SetSingleRow(true);
     name.Autoreturn().SetEnabled(true);
     // The contract columns at the grid's widths.
-    AddColumn(report, u"合同起讫年限"_qs, 106);
-    AddColumn(report, u"合同号"_qs, 81);
-    AddColumn(report, u"设备台数"_qs, 92);
-    AddColumn(report, u"年维修量"_qs, 59);
-    TColumn& assets = AddColumn(report, u"固定资产"_qs, 76);
+    AddDemoColumn(report, u"合同起讫年限");
+    AddDemoColumn(report, u"合同号");
+    AddDemoColumn(report, u"设备台数");
+    AddDemoColumn(report, u"年维修量");
+    TColumn& assets = AddDemoColumn(report, u"固定资产");
     assets.SetFormat(u"￥0.00"_qs);
-    assets.SetAlignment(TAlignment::taRightJustify);
     TColumn& total = AddColumn(report, u"维修企业名称"_qs, 80, u"资产合计"_qs);
     total.MasterOption().SetMaster(true);
     total.MasterOption().SetSingleRow(true);
@@ -194,13 +198,9 @@ void DefineShowcaseReport(TVorletReport& report)
 void DefineTitlesEveryRowReport(TVorletReport& report)
 {
     DefineSharedSettings(report);
-    AddColumn(report, u"序号"_qs, 64);
-    AddColumn(report, u"自有或合同"_qs, 80);
-    AddColumn(report, u"类别"_qs, 43);
-    AddColumn(report, u"合同号"_qs, 81);
-    AddColumn(report, u"设备台数"_qs, 92);
-    AddColumn(report, u"年维修量"_qs, 59);
-    AddColumn(report, u"固定资产"_qs, 76).SetAlignment(TAlignment::taRightJustify);
+    for (QStringView fieldName :
+         {u"序号", u"自有或合同", u"类别", u"合同号", u"设备台数", u"年维修量", u"固定资产"})
+        AddDemoColumn(report, fieldName);
     SetTitleAlignment(report, TAlignment::taLeftJustify);
     report.ColsTitle().SetEveryPage(true);
     report.ColsTitle().SetEveryRow(true);
@@ -221,8 +221,8 @@ void DefineVerticalReport(TVorletReport& report)
     report.Detail().SetArrange(TArrange::Vertical);
     report.Detail().Frame().SetShape(TShape::FBox);
     report.Detail().Frame().Pen().SetWidth(2);
-    AddColumn(report, u"序号"_qs, 64);
-    AddColumn(report, u"维修企业名称"_qs, 183);
+    AddDemoColumn(report, u"序号");
+    AddDemoColumn(report, u"维修企业名称");
     SetTitleAlignment(report, TAlignment::taRightJustify);
     TBand& title = AddBand(report, TBandType::ReportTitle, u"纵向打印演示"_qs);
     title.SetFont(MakeFont(u"华文中宋"_qs, -27, TFontStyles(TFontStyle::fsBold), clNavy));

@@ -1,7 +1,7 @@
 #include "component/CustomVorletPrint.h"
 #include "component/Page.h"
-#include "platform/MessageService.h"
-#include "platform/MetafilePrinter.h"
+#include "platform/core/MessageService.h"
+#include "platform/printing/MetafilePrinter.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

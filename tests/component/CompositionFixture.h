@@ -17,14 +17,15 @@
 #include "component/Detail.h"
 #include "component/HeadlessPreviewSurface.h"
 #include "component/Page.h"
+#include "component/RenderContext.h"
 #include "component/RenderState.h"
 #include "component/ReportOutput.h"
 #include "component/RowStore.h"
 #include "component/VorletReport.h"
-#include "platform/Metafile.h"
-#include "platform/MetafilePrinter.h"
-#include "platform/Printer.h"
-#include "platform/TextMetrics.h"
+#include "platform/graphics/Metafile.h"
+#include "platform/graphics/TextMetrics.h"
+#include "platform/printing/MetafilePrinter.h"
+#include "platform/printing/Printer.h"
 
 #include <gtest/gtest.h>
 
@@ -37,20 +38,15 @@ protected:
     static constexpr int Dpi = 254;
 
     explicit CompositionFixture(int printerDpi = Dpi, int screenDpi = Dpi)
+        : Printer_(std::make_unique<TMetafilePrinter>(printerDpi, TestMetrics())),
+          Context{Printer_.get(), screenDpi, TestMetrics()}
     {
-        previousMetrics_ = DefaultTextMetrics();
-        SetDefaultTextMetrics(std::make_shared<TTestTextMetrics>());
-        auto printer = std::make_unique<TMetafilePrinter>(printerDpi);
-        Printer_ = printer.get();
-        previousPrinter_ = SetPrinter(std::move(printer));
-        previousScreenDpi_ = ScreenPixelsPerInch();
-        SetScreenPixelsPerInch(screenDpi);
     }
-    ~CompositionFixture() override
+
+    static std::shared_ptr<const TTextMetrics> TestMetrics()
     {
-        SetPrinter(std::move(previousPrinter_));
-        SetDefaultTextMetrics(previousMetrics_);
-        SetScreenPixelsPerInch(previousScreenDpi_);
+        static const auto metrics = std::make_shared<const TTestTextMetrics>();
+        return metrics;
     }
 
     TColumn& AddColumn(int width, const QString& title = QString())
@@ -80,10 +76,11 @@ protected:
     void ApplyPage()
     {
         const TPage& page = Report.Page();
-        Report.ApplyPrinterSetup(page.PageSize(), page.Width(), page.Height(), page.Orientation());
+        Report.ApplyPrinterSetup(*Printer_, page.PageSize(), page.Width(), page.Height(),
+                                 page.Orientation());
     }
-    void Preview() { RenderPages(Report, State, TRenderTarget::rtPreview, &Surface); }
-    void Print() { RenderPages(Report, State, TRenderTarget::rtPrinter); }
+    void Preview() { RenderPages(Report, State, TRenderTarget::rtPreview, Context, &Surface); }
+    void Print() { RenderPages(Report, State, TRenderTarget::rtPrinter, Context); }
 
     // Records of a page of the last preview run (index from 0).
     std::vector<TMetafile::TRecord> Records(int page) const
@@ -130,13 +127,11 @@ protected:
         return ys;
     }
 
+    // What the runs render with: a recording printer, the screen and the
+    // deterministic test metrics; the process-wide settings stay untouched.
+    std::unique_ptr<TMetafilePrinter> Printer_;
+    TRenderContext Context;
     TVorletReport Report;
     TRenderState State;
     THeadlessPreviewSurface Surface;
-    TMetafilePrinter* Printer_ = nullptr;
-
-private:
-    std::shared_ptr<const TTextMetrics> previousMetrics_;
-    std::unique_ptr<TPrinter> previousPrinter_;
-    int previousScreenDpi_ = 96;
 };

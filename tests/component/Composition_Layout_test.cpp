@@ -6,8 +6,8 @@
 // with its text 25 pixels below the row top.
 #include "CompositionFixture.h"
 
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Strings.h"
 
 namespace {
 

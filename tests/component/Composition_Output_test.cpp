@@ -3,8 +3,8 @@
 #include "CompositionFixture.h"
 
 #include "component/PreviewImage.h"
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Strings.h"
 
 namespace {
 
@@ -242,10 +242,10 @@ TEST_F(CompositionPrint, OperationsRaiseTheirEventsInOrder)
     std::vector<QString> events;
     Report.SetBeforePrint([&](TComponent&) { events.push_back("before"); });
     Report.SetAfterPrint([&](TComponent&) { events.push_back("after"); });
-    PreviewReport(Report, State, &Surface);
+    PreviewReport(Report, State, &Surface, Context);
     EXPECT_EQ(events, (std::vector<QString>{"before", "after"}));
     events.clear();
-    PrintReport(Report, State);
+    PrintReport(Report, State, Context);
     EXPECT_EQ(events, (std::vector<QString>{"before"}));
     EXPECT_EQ(Printer_->JobCount(), 1);
 }
@@ -256,7 +256,7 @@ TEST_F(CompositionPrint, BeforePrintChangesShowInTheSameRun)
     AddRow({"x"});
     TBand& band = AddBand(TBandType::ReportTitle, "old");
     Report.SetBeforePrint([&](TComponent&) { band.SetText("new"); });
-    PreviewReport(Report, State, &Surface);
+    PreviewReport(Report, State, &Surface, Context);
     EXPECT_TRUE(FindText(Records(0), "new"));
 }
 

@@ -70,7 +70,7 @@ protected:
 TEST_F(CompositionPdf, ThreePageReportPrintsAsAPdf)
 {
     BuildReport();
-    RenderPages(Report, State, TRenderTarget::rtPrinter);
+    RenderPages(Report, State, TRenderTarget::rtPrinter, Context);
     ASSERT_TRUE(QFile::exists(PdfFile));
     EXPECT_EQ(State.PageCount, 3);
     EXPECT_EQ(State.RecordCount, 48); // 44 rows and 4 totals

@@ -6,8 +6,8 @@
 #include "component/PageBreak.h"
 #include "component/TitleArray.h"
 
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Strings.h"
 
 #include <gtest/gtest.h>
 

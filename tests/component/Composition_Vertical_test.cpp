@@ -12,7 +12,7 @@
 #include "PdfFixture.h"
 
 #include "component/VerticalTitleText.h"
-#include "platform/Strings.h"
+#include "platform/core/Strings.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -444,7 +444,7 @@ TEST_F(CompositionVerticalPreviewScale, GapsAreInPrinterPixels)
                            {"printer", TRenderTarget::rtPrinter, {294, 354}, {274, 431}}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        RenderPages(Report, State, c.Target, &Surface);
+        RenderPages(Report, State, c.Target, Context, &Surface);
         const TRecords records =
             c.Target == TRenderTarget::rtPreview ? Records(0) : Printer_->Pages().at(0).Records();
         const auto chars = ValueChars(records);
@@ -497,7 +497,7 @@ TEST_F(CompositionVerticalPdf, LongValuesWrapAndContinueOnTheNextPage)
             u"北京市海淀区中关村大街%1号"_qs.arg(i + 1), text, QString::number(1000 + i * 37.5)};
         Report.RowStore().AddRow(cells);
     }
-    RenderPages(Report, State, TRenderTarget::rtPrinter);
+    RenderPages(Report, State, TRenderTarget::rtPrinter, Context);
     ASSERT_TRUE(QFile::exists(PdfFile));
     EXPECT_GE(State.PageCount, 2);
     EXPECT_EQ(State.RecordCount, 24);

@@ -3,7 +3,7 @@
 #include "component/Expression.h"
 #include "component/ExpressionError.h"
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -11,14 +11,14 @@
 #include "component/SDataSource.h"
 #include "component/StringGridSource.h"
 #include "component/VorletReport.h"
-#include "platform/DBGrid.h"
-#include "platform/DataSource.h"
-#include "platform/Exceptions.h"
-#include "platform/Field.h"
-#include "platform/ListView.h"
-#include "platform/SqlConnection.h"
-#include "platform/SqlQuery.h"
-#include "platform/StringGrid.h"
+#include "platform/controls/DBGrid.h"
+#include "platform/data/DataSource.h"
+#include "platform/core/Exceptions.h"
+#include "platform/data/Field.h"
+#include "platform/controls/ListView.h"
+#include "platform/data/SqlConnection.h"
+#include "platform/data/SqlQuery.h"
+#include "platform/controls/StringGrid.h"
 
 #include <gtest/gtest.h>
 

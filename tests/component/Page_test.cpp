@@ -1,6 +1,6 @@
 #include "component/Page.h"
-#include "platform/Exceptions.h"
-#include "platform/Font.h"
+#include "platform/core/Exceptions.h"
+#include "platform/graphics/Font.h"
 
 #include <gtest/gtest.h>
 

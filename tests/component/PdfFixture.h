@@ -5,11 +5,12 @@
 // read it back when they are installed.
 #include "component/Band.h"
 #include "component/Bands.h"
+#include "component/RenderContext.h"
 #include "component/RenderState.h"
 #include "component/VorletReport.h"
-#include "platform/PdfPrinter.h"
-#include "platform/Printer.h"
-#include "platform/TextMetrics.h"
+#include "platform/graphics/TextMetrics.h"
+#include "platform/printing/PdfPrinter.h"
+#include "platform/printing/Printer.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,21 +25,14 @@ class PdfFixture : public ::testing::Test
 protected:
     // pdfName: the file's name in test-output/.
     explicit PdfFixture(const QString& pdfName)
+        : Printer_(std::make_unique<TPdfPrinter>(RealTextMetrics())), Context{Printer_.get(), 96,
+                                                                              RealTextMetrics()}
     {
-        previousMetrics_ = DefaultTextMetrics();
-        SetDefaultTextMetrics(RealTextMetrics());
-        auto printer = std::make_unique<TPdfPrinter>();
         OutputDir = QStringLiteral(VORLET_BINARY_DIR "/test-output");
         QDir().mkpath(OutputDir);
         PdfFile = OutputDir + u'/' + pdfName;
         QFile::remove(PdfFile);
-        printer->SetOutputFileName(PdfFile);
-        previousPrinter_ = SetPrinter(std::move(printer));
-    }
-    ~PdfFixture() override
-    {
-        SetPrinter(std::move(previousPrinter_));
-        SetDefaultTextMetrics(previousMetrics_);
+        Printer_->SetOutputFileName(PdfFile);
     }
 
     TBand& AddBand(TBandType type, const QString& text)
@@ -64,12 +58,12 @@ protected:
         return QString::fromUtf8(process.readAllStandardOutput());
     }
 
+    // What the runs render with: the PDF printer and the installed fonts;
+    // the process-wide settings stay untouched.
+    std::unique_ptr<TPdfPrinter> Printer_;
+    TRenderContext Context;
     TVorletReport Report;
     TRenderState State;
     QString OutputDir;
     QString PdfFile;
-
-private:
-    std::shared_ptr<const TTextMetrics> previousMetrics_;
-    std::unique_ptr<TPrinter> previousPrinter_;
 };

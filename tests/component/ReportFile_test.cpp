@@ -9,9 +9,9 @@
 #include "component/ReportSource.h"
 #include "component/RowStore.h"
 #include "component/VorletReport.h"
-#include "platform/Exceptions.h"
-#include "platform/Font.h"
-#include "platform/Printer.h"
+#include "platform/core/Exceptions.h"
+#include "platform/graphics/Font.h"
+#include "platform/printing/Printer.h"
 
 #include "support/StreamBytes.h"
 

@@ -6,7 +6,7 @@
 #include "component/ReportSource.h"
 #include "component/RowStore.h"
 #include "component/VorletReport.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 

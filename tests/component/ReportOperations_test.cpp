@@ -22,7 +22,7 @@ TEST_F(ReportOperations, PreviewRecordsPagesOnTheReportAndRaisesAfterPrint)
 {
     int afterPrint = 0;
     Report.SetAfterPrint([&](TComponent&) { ++afterPrint; });
-    Report.Preview(&Surface);
+    Report.Preview(&Surface, Context);
     EXPECT_EQ(Report.PageCountQuery(), 1);
     EXPECT_EQ(Report.RenderState().Pages.size(), 1u);
     EXPECT_EQ(afterPrint, 1);
@@ -32,8 +32,8 @@ TEST_F(ReportOperations, PrintIsOneJobAndLeavesThePreviewPagesAlone)
 {
     int afterPrint = 0;
     Report.SetAfterPrint([&](TComponent&) { ++afterPrint; });
-    Report.Preview(nullptr);
-    Report.Print();
+    Report.Preview(nullptr, Context);
+    Report.Print(Context);
     EXPECT_EQ(Printer_->JobCount(), 1);
     EXPECT_EQ(Printer_->JobTitle(), "VorletPrint--Title");
     EXPECT_EQ(Report.RenderState().Pages.size(), 1u);

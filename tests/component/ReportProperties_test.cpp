@@ -6,8 +6,8 @@
 #include "component/ReportProperties.h"
 #include "component/ReportSource.h"
 #include "component/VorletReport.h"
-#include "platform/Exceptions.h"
-#include "platform/Properties.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Properties.h"
 
 #include <gtest/gtest.h>
 

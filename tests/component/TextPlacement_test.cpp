@@ -1,6 +1,6 @@
 #include "component/TextPlacement.h"
-#include "platform/Canvas.h"
-#include "platform/TextMetrics.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/TextMetrics.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // loads must save, and what it saves must load back to itself.
 #include "component/ReportFile.h"
 #include "component/VorletReport.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 #include <QBuffer>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // Collections of items: assignment from another collection.
-#include "platform/Collection.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Collection.h"
+#include "platform/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 

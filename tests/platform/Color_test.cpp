@@ -1,7 +1,7 @@
 // Colour and charset names (files and dialogs write them) and the RGB each
 // colour draws as.
-#include "platform/Color.h"
-#include "platform/Font.h"
+#include "platform/core/Color.h"
+#include "platform/graphics/Font.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "platform/ComponentReader.h"
-#include "platform/ComponentWriter.h"
-#include "platform/Exceptions.h"
-#include "platform/StreamFormat.h"
+#include "platform/streaming/ComponentReader.h"
+#include "platform/streaming/ComponentWriter.h"
+#include "platform/core/Exceptions.h"
+#include "platform/streaming/StreamFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 // Number and text conversions: the general real format, picture formats,
 // parsing, rounding and the GBK code page.
-#include "platform/Conversions.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Conversions.h"
+#include "platform/core/Exceptions.h"
+#include "platform/streaming/Gbk.h"
 
 #include <gtest/gtest.h>
 

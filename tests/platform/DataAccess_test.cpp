@@ -2,11 +2,11 @@
 // cursor, fields, bookmarks, suspended controls and data sources.
 #include "support/TestDatabase.h"
 
-#include "platform/DataSource.h"
-#include "platform/Exceptions.h"
-#include "platform/Field.h"
-#include "platform/SqlConnection.h"
-#include "platform/SqlQuery.h"
+#include "platform/data/DataSource.h"
+#include "platform/core/Exceptions.h"
+#include "platform/data/Field.h"
+#include "platform/data/SqlConnection.h"
+#include "platform/data/SqlQuery.h"
 
 #include <gtest/gtest.h>
 

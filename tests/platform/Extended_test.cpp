@@ -1,4 +1,4 @@
-#include "platform/Extended.h"
+#include "platform/streaming/Extended.h"
 
 #include <gtest/gtest.h>
 

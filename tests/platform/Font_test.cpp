@@ -1,6 +1,6 @@
 // Font sizes across resolutions, and which installed family draws a font.
-#include "platform/Font.h"
-#include "platform/FontMapping.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/FontMapping.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

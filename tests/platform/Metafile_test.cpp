@@ -1,8 +1,8 @@
 // Recorded page pictures: what the recording canvas records, reading it
 // back, playback at an offset, and the memory a cell costs.
-#include "platform/Metafile.h"
-#include "platform/MetafileCanvas.h"
-#include "platform/TextMetrics.h"
+#include "platform/graphics/Metafile.h"
+#include "platform/graphics/MetafileCanvas.h"
+#include "platform/graphics/TextMetrics.h"
 
 #include <gtest/gtest.h>
 

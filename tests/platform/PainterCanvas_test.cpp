@@ -1,10 +1,10 @@
 // Drawing with real pixels: fills, lines and text on an image, and pages
 // rendered from their recordings.
-#include "platform/FontMapping.h"
-#include "platform/Metafile.h"
-#include "platform/MetafileCanvas.h"
-#include "platform/PageImage.h"
-#include "platform/PainterCanvas.h"
+#include "platform/graphics/FontMapping.h"
+#include "platform/graphics/Metafile.h"
+#include "platform/graphics/MetafileCanvas.h"
+#include "platform/graphics/PageImage.h"
+#include "platform/graphics/PainterCanvas.h"
 
 #include <QFontMetricsF>
 #include <QImage>

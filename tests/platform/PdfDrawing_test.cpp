@@ -11,12 +11,12 @@
 // top. So on screen the printer's page is compared with the drawing done in
 // that order: the backgrounds of a run of table rows first, then their
 // texts and rules.
-#include "platform/FontMapping.h"
-#include "platform/Metafile.h"
-#include "platform/MetafileCanvas.h"
-#include "platform/PageImage.h"
-#include "platform/PdfPrinter.h"
-#include "platform/TextMetrics.h"
+#include "platform/graphics/FontMapping.h"
+#include "platform/graphics/Metafile.h"
+#include "platform/graphics/MetafileCanvas.h"
+#include "platform/graphics/PageImage.h"
+#include "platform/printing/PdfPrinter.h"
+#include "platform/graphics/TextMetrics.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -1,12 +1,12 @@
 // Printers: page size from paper code, custom size and orientation; the job
 // calls and their misuse; PDF files; recorded pages.
-#include "platform/Canvas.h"
-#include "platform/Exceptions.h"
-#include "platform/MetafilePrinter.h"
-#include "platform/PageImage.h"
-#include "platform/PdfPrinter.h"
-#include "platform/Printer.h"
-#include "platform/TextMetrics.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/core/Exceptions.h"
+#include "platform/printing/MetafilePrinter.h"
+#include "platform/graphics/PageImage.h"
+#include "platform/printing/PdfPrinter.h"
+#include "platform/printing/Printer.h"
+#include "platform/graphics/TextMetrics.h"
 
 #include <QDir>
 #include <QFile>

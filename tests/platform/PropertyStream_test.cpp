@@ -1,16 +1,16 @@
 // Writing and reading published properties through their tables, on a small
 // sample class that has one property of every kind.
-#include "platform/Collection.h"
-#include "platform/Component.h"
-#include "platform/ComponentReader.h"
-#include "platform/ComponentWriter.h"
-#include "platform/Exceptions.h"
-#include "platform/Font.h"
-#include "platform/Pen.h"
-#include "platform/Properties.h"
-#include "platform/PropertyRecords.h"
-#include "platform/PropertyWriter.h"
-#include "platform/Strings.h"
+#include "platform/core/Collection.h"
+#include "platform/core/Component.h"
+#include "platform/streaming/ComponentReader.h"
+#include "platform/streaming/ComponentWriter.h"
+#include "platform/core/Exceptions.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Pen.h"
+#include "platform/core/Properties.h"
+#include "platform/streaming/PropertyRecords.h"
+#include "platform/streaming/PropertyWriter.h"
+#include "platform/core/Strings.h"
 
 #include "support/StreamBytes.h"
 

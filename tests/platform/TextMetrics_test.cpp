@@ -1,10 +1,10 @@
 // Text measures: the deterministic test metrics exactly, the real fonts by
 // their properties.
-#include "platform/Font.h"
-#include "platform/FontMapping.h"
-#include "platform/Metafile.h"
-#include "platform/MetafileCanvas.h"
-#include "platform/TextMetrics.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/FontMapping.h"
+#include "platform/graphics/Metafile.h"
+#include "platform/graphics/MetafileCanvas.h"
+#include "platform/graphics/TextMetrics.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "demo/ConnectionSettings.h"
 #include "demo/DemoDatabase.h"
 #include "demo/DemoForm.h"
-#include "platform/Exceptions.h"
-#include "platform/SqlConnection.h"
-#include "platform/SqlQuery.h"
+#include "platform/core/Exceptions.h"
+#include "platform/data/SqlConnection.h"
+#include "platform/data/SqlQuery.h"
 #include "support/TestDatabase.h"
 
 #include <QDateTime>

@@ -14,12 +14,12 @@
 #include "demo/DemoDatabase.h"
 #include "demo/DemoForm.h"
 #include "demo/DemoReports.h"
-#include "platform/Conversions.h"
-#include "platform/DBGrid.h"
-#include "platform/DBGridColumn.h"
-#include "platform/DataSource.h"
-#include "platform/Exceptions.h"
-#include "platform/SqlQuery.h"
+#include "platform/core/Conversions.h"
+#include "platform/controls/DBGrid.h"
+#include "platform/controls/DBGridColumn.h"
+#include "platform/data/DataSource.h"
+#include "platform/core/Exceptions.h"
+#include "platform/data/SqlQuery.h"
 
 #include <gtest/gtest.h>
 

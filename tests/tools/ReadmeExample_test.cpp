@@ -7,11 +7,11 @@
 #include "component/RowStore.h"
 #include "component/SDataSource.h"
 #include "component/VorletReport.h"
-#include "platform/DataSource.h"
-#include "platform/PdfPrinter.h"
-#include "platform/Printer.h"
-#include "platform/SqlConnection.h"
-#include "platform/SqlQuery.h"
+#include "platform/data/DataSource.h"
+#include "platform/printing/PdfPrinter.h"
+#include "platform/printing/Printer.h"
+#include "platform/data/SqlConnection.h"
+#include "platform/data/SqlQuery.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>

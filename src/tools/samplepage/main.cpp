@@ -3,12 +3,13 @@
 // once on the built-in PDF printer (OUTDIR/sample.pdf) and once recorded and
 // played back onto an image (OUTDIR/sample.png). Shows at a glance that
 // fonts, colours and lines come out right on this machine.
-#include "platform/Canvas.h"
-#include "platform/Exceptions.h"
-#include "platform/Metafile.h"
-#include "platform/MetafileCanvas.h"
-#include "platform/PageImage.h"
-#include "platform/PdfPrinter.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Units.h"
+#include "platform/graphics/Metafile.h"
+#include "platform/graphics/MetafileCanvas.h"
+#include "platform/graphics/PageImage.h"
+#include "platform/printing/PdfPrinter.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -33,7 +34,7 @@ TFont SampleFont(const QString& name, int points, TFontStyles style = 0)
 // The page at the canvas's resolution; lengths are given in millimetres.
 void DrawSamplePage(TCanvas& canvas)
 {
-    const double pxPerMm = canvas.PixelsPerInch() / 25.4;
+    const double pxPerMm = PixelsPerMm(canvas.PixelsPerInch());
     auto px = [pxPerMm](double mm) { return int(std::nearbyint(mm * pxPerMm)); };
 
     canvas.SetFont(SampleFont("宋体", 18, TFontStyles(TFontStyle::fsBold)));

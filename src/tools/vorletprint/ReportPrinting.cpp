@@ -1,13 +1,14 @@
 #include "tools/vorletprint/ReportPrinting.h"
 
+#include "component/RenderContext.h"
 #include "component/RenderState.h"
 #include "component/ReportOutput.h"
 #include "component/VorletReport.h"
-#include "platform/Exceptions.h"
-#include "platform/MetafilePrinter.h"
-#include "platform/PageImage.h"
-#include "platform/PdfPrinter.h"
-#include "platform/SystemPrinter.h"
+#include "platform/core/Exceptions.h"
+#include "platform/printing/MetafilePrinter.h"
+#include "platform/graphics/PageImage.h"
+#include "platform/printing/PdfPrinter.h"
+#include "platform/printing/SystemPrinter.h"
 #include "tools/vorletprint/PrintProgress.h"
 #include "tools/vorletprint/UsageError.h"
 
@@ -44,7 +45,7 @@ int Print(TVorletReport& report, const QString& label)
 {
     TRenderState state;
     TPrintProgress progress(report, state, label);
-    PrintReport(report, state);
+    PrintReport(report, state, CurrentRenderContext());
     return state.PageCount;
 }
 

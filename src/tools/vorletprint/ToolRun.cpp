@@ -5,7 +5,7 @@
 #include "demo/DemoDatabase.h"
 #include "demo/DemoForm.h"
 #include "demo/DemoReports.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "tools/vorletprint/ReportPrinting.h"
 #include "tools/vorletprint/ToolOptions.h"
 

@@ -1,8 +1,8 @@
 // vorletprint: renders Vorlet reports without a window -- the demonstration
 // reports over their database, or report files -- to PDF, PNG, a printer or
 // a report file. See UsageText() or --help.
-#include "platform/Exceptions.h"
-#include "platform/MessageService.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/MessageService.h"
 #include "tools/vorletprint/ToolOptions.h"
 #include "tools/vorletprint/ToolRun.h"
 #include "tools/vorletprint/UsageError.h"
