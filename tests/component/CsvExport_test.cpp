@@ -7,7 +7,7 @@
 #include "component/RowStore.h"
 #include "component/VorletReport.h"
 #include "component/export/CsvExport.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 #include <QDir>
 #include <QFile>

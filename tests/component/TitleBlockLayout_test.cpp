@@ -2,8 +2,8 @@
 // become merged cells, and which columns form one tall cell with their
 // title below the lines.
 #include "component/export/TitleBlockLayout.h"
-#include "platform/Exceptions.h"
-#include "platform/Strings.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/Strings.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "component/Detail.h"
 #include "component/RowStore.h"
 #include "component/VorletReport.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 #include <QDir>
 #include <QFile>

@@ -12,8 +12,8 @@
 #include "component/VorletReport.h"
 #include "demo/DemoDatabase.h"
 #include "demo/DemoForm.h"
-#include "platform/Color.h"
-#include "platform/Conversions.h"
+#include "platform/core/Color.h"
+#include "platform/core/Conversions.h"
 
 #include <QFile>
 #include <QTemporaryDir>

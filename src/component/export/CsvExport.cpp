@@ -4,7 +4,7 @@
 #include "component/Columns.h"
 #include "component/VorletReport.h"
 #include "component/export/ExportRows.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 #include <QSaveFile>
 

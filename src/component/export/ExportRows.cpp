@@ -3,8 +3,8 @@
 #include "component/Column.h"
 #include "component/RowStore.h"
 #include "component/VorletReport.h"
-#include "platform/Conversions.h"
-#include "platform/Strings.h"
+#include "platform/core/Conversions.h"
+#include "platform/core/Strings.h"
 
 void LoadRowsForExport(TVorletReport& report)
 {

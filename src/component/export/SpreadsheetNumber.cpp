@@ -1,6 +1,6 @@
 #include "component/export/SpreadsheetNumber.h"
 
-#include "platform/Conversions.h"
+#include "platform/core/Conversions.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "component/export/TitleBlockLayout.h"
 
 #include "component/TitleArray.h"
-#include "platform/Strings.h"
+#include "platform/core/Strings.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 // How one spreadsheet cell looks: font, fill, alignment, wrapping and number
 // format, as one comparable value; the workbook makes one spreadsheet format
 // per distinct style.
-#include "platform/Alignment.h"
-#include "platform/Color.h"
-#include "platform/Font.h"
+#include "platform/core/Alignment.h"
+#include "platform/core/Color.h"
+#include "platform/graphics/Font.h"
 
 #include <QString>
 #include <cstdint>

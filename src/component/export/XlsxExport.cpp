@@ -15,8 +15,8 @@
 #include "component/export/SpreadsheetNumber.h"
 #include "component/export/TitleBlockLayout.h"
 #include "component/export/XlsxWorkbook.h"
-#include "platform/Conversions.h"
-#include "platform/Strings.h"
+#include "platform/core/Conversions.h"
+#include "platform/core/Strings.h"
 
 #include <cmath>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "component/export/XlsxWorkbook.h"
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 #include <QFile>
 #include <xlsxwriter.h>
