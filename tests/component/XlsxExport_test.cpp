@@ -19,6 +19,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace {
 
 using TKind = TXlsxReadCell::TKind;
@@ -256,6 +260,74 @@ TEST_F(XlsxExport, FailureLeavesTheTargetAsItWasAndNoOtherFile)
         EXPECT_TRUE(e.Message().contains(missing)) << e.Message().toStdString();
     }
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+// While it lives, files of this process cannot grow past limitBytes: a
+// write beyond fails (as on a full disk) instead of raising a signal.
+class TFileSizeLimit
+{
+public:
+    explicit TFileSizeLimit(rlim_t limitBytes)
+    {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = limitBytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(XlsxExport, AWriteThatFailsLeavesNoFile)
+{
+    AddColumn(u"text"_qs);
+    struct TCase
+    {
+        const char* Name;
+        int Rows;
+        rlim_t LimitBytes;
+        QString XlsxMessage;
+    };
+    const TCase cases[] = {
+        // The library's temporary file of rows outgrows the limit first.
+        {"rows cannot be stored", 20000, 16 * 1024, u"the rows could not be stored"_qs},
+        // The rows fit; the workbook itself (several kilobytes) does not.
+        {"workbook cut short", 1, 4 * 1024, u"out.xlsx"_qs},
+    };
+    for (const TCase& c : cases) {
+        Report.RowStore().Clear();
+        for (int i = 0; i < c.Rows; ++i)
+            AddRow({u"row %1 with enough text to need room"_qs.arg(i)});
+        const TFileSizeLimit limit(c.LimitBytes);
+        try {
+            Report.ExportToXlsx(Path());
+            ADD_FAILURE() << c.Name << ": a write past the limit must raise";
+        } catch (const EFileError& e) {
+            EXPECT_TRUE(e.Message().contains(c.XlsxMessage)) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(u"out.xlsx"_qs)) << e.Message().toStdString();
+        }
+        EXPECT_EQ(FilesInDir(), QStringList()) << c.Name;
+    }
+    // The CSV writer's own writes fail the same way.
+    const TFileSizeLimit limit(16 * 1024);
+    Report.RowStore().Clear();
+    for (int i = 0; i < 20000; ++i)
+        AddRow({u"row %1"_qs.arg(i)});
+    try {
+        Report.ExportToCsv(Dir.filePath(u"out.csv"_qs));
+        ADD_FAILURE() << "a write past the limit must raise";
+    } catch (const EFileError& e) {
+        EXPECT_TRUE(e.Message().contains(u"out.csv"_qs)) << e.Message().toStdString();
+    }
+    EXPECT_EQ(FilesInDir(), QStringList());
 }
 
 TEST_F(XlsxExport, ReplacesAnExistingFileWhole)

@@ -5,6 +5,10 @@
 #include <QFile>
 #include <xlsxwriter.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace {
 // libxlsxwriter's colour for black is not 0, which means "no colour".
 lxw_color_t LxwColor(std::uint32_t rgb)
@@ -150,6 +154,15 @@ void TXlsxWorkbook::FreezeRowsAbove(int row)
 
 void TXlsxWorkbook::Close()
 {
+    // The library reports a workbook it cannot write, but not rows that did
+    // not reach its temporary file (a full disk there): that would close as
+    // a half file reporting success.
+    if (FILE* rows = sheet_->optimize_tmpfile) {
+        if (std::fflush(rows) != 0 || std::ferror(rows))
+            throw EFileError(
+                QStringLiteral("Cannot write file \"%1\": the rows could not be stored (%2).")
+                    .arg(path_, QString::fromLocal8Bit(std::strerror(errno))));
+    }
     lxw_workbook* workbook = std::exchange(workbook_, nullptr);
     const lxw_error error = workbook_close(workbook); // frees the workbook
     if (error != LXW_NO_ERROR)
