@@ -143,6 +143,20 @@ TEST_F(XlsxExport, OnPrintDetailShapesEveryRowAsWhenPrinting)
     EXPECT_EQ(sheet.Cell(3, 0)->Style.FillRgb, QString());
 }
 
+TEST_F(XlsxExport, RowsTallEnoughForWrappedText)
+{
+    // One column takes the whole body, 718 pixels: a hundred Chinese
+    // characters of an 8-point font (11 pixels each) need two lines.
+    AddColumn(u"wrapped"_qs).Autoreturn().SetEnabled(true);
+    AddRow({QString(100, u'字')});
+    AddRow({u"short"_qs});
+    Report.ExportToXlsx(Path());
+    const TXlsxSheet sheet(Path());
+    EXPECT_GE(sheet.RowHeightPt(1).value_or(0), 2 * 11.0);
+    EXPECT_FALSE(sheet.RowHeightPt(2)); // the spreadsheet's own height
+    EXPECT_TRUE(sheet.Cell(1, 0)->Style.Wrap);
+}
+
 TEST_F(XlsxExport, VerticalArrangementAsTitleValueLines)
 {
     Report.Detail().SetArrange(TArrange::Vertical);

@@ -92,8 +92,9 @@ private:
                     width += c.unicode() >= 0x2E80 ? fontPx : (fontPx + 1) / 2;
                 titlePx = std::max(titlePx, width);
             }
-            book_.SetColumnWidthPx(0, titlePx);
-            book_.SetColumnWidthPx(1, std::max(bodyPx - titlePx, 64));
+            widthsPx_ = {titlePx, std::max(bodyPx - titlePx, 64)};
+            book_.SetColumnWidthPx(0, widthsPx_[0]);
+            book_.SetColumnWidthPx(1, widthsPx_[1]);
             return;
         }
         std::vector<int> relative;
@@ -102,9 +103,10 @@ private:
         const std::optional<TColumnGeometry> geometry = ComputeColumnGeometry(relative, bodyPx, 0);
         if (!geometry)
             return;
-        for (std::size_t i = 0; i < geometry->ColWidths.size(); ++i)
-            book_.SetColumnWidthPx(static_cast<int>(i),
-                                   static_cast<int>(Round(geometry->ColWidths[i])));
+        for (std::size_t i = 0; i < geometry->ColWidths.size(); ++i) {
+            widthsPx_.push_back(static_cast<int>(Round(geometry->ColWidths[i])));
+            book_.SetColumnWidthPx(static_cast<int>(i), widthsPx_.back());
+        }
     }
 
     // One row per band of the kind, merged across the sheet's columns. There
@@ -199,11 +201,37 @@ private:
                         TitleStyle(column, TCellWrap::Wrapped));
     }
 
+    // A spreadsheet program does not size rows to wrapped text it did not
+    // lay out itself: a row whose wrapped cells need more lines is made as
+    // tall as they need, by an estimate of the text's width.
+    void SizeRowForWrappedText(int column, const QString& text, const TFont& font, int& lines) const
+    {
+        if (static_cast<std::size_t>(column) >= widthsPx_.size() || text.isEmpty())
+            return;
+        const double fullPx = font.Size() * 96.0 / 72.0;
+        double textPx = 0;
+        for (QChar c : text)
+            textPx += c.unicode() >= 0x2E80 ? fullPx : fullPx * 0.55;
+        const double roomPx = std::max(widthsPx_[std::size_t(column)] - 6, 1);
+        lines = std::max(lines, static_cast<int>(std::ceil(textPx / roomPx)));
+    }
+
     void WriteHorizontalRow(const std::vector<QString>& cells)
     {
         // Columns an OnPrintDetail handler adds have no place, nor have cells
         // beyond the columns; as on the page.
         const int count = std::min(columns_.Count(), static_cast<int>(cells.size()));
+        int lines = 1;
+        int sizePt = 0;
+        for (int i = 0; i < count; ++i) {
+            const TColumn& column = columns_[i];
+            if (column.Autoreturn().Enabled()) {
+                SizeRowForWrappedText(i, cells[std::size_t(i)], column.Font(), lines);
+                sizePt = std::max(sizePt, column.Font().Size());
+            }
+        }
+        if (lines > 1)
+            book_.SetRowHeightPt(row_, RowHeightPt(sizePt, lines));
         for (int i = 0; i < count; ++i) {
             const TColumn& column = columns_[i];
             TXlsxCellStyle style = CellStyle(column.Font(), column.Color(), column.Alignment(),
@@ -265,6 +293,10 @@ private:
             TXlsxCellStyle style =
                 CellStyle(column.Font(), clWhite, TAlignment::taLeftJustify, TCellWrap::Wrapped);
             const QString& cell = cells[std::size_t(i)];
+            int lines = 1;
+            SizeRowForWrappedText(1, cell, column.Font(), lines);
+            if (lines > 1)
+                book_.SetRowHeightPt(row_, RowHeightPt(column.Font().Size(), lines));
             if (!cell.isEmpty())
                 WriteCellText(1, cell, style);
             ++row_;
@@ -278,6 +310,7 @@ private:
     int sheetColumns_ = 0;
     int row_ = 0;
     std::vector<TColumnNumberFormat> numberFormats_;
+    std::vector<int> widthsPx_; // as set on the sheet; none without column geometry
 };
 
 } // namespace
