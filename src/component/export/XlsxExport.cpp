@@ -31,6 +31,17 @@ double RowHeightPt(int sizePt, int lines)
     return std::max(15.0, std::round(std::max(sizePt, 8) * 1.4 * lines + 2));
 }
 
+// How wide a spreadsheet program will draw text in font, roughly: a CJK
+// character is as wide as the font is high, others a little over half.
+double EstimatedTextWidthPx(QStringView text, const TFont& font)
+{
+    const double fullPx = font.Size() * 96.0 / 72.0;
+    double widthPx = 0;
+    for (QChar c : text)
+        widthPx += c.unicode() >= 0x2E80 ? fullPx : fullPx * 0.55;
+    return widthPx;
+}
+
 // A column's number format, translated once per Format text.
 struct TColumnNumberFormat
 {
@@ -86,11 +97,8 @@ private:
             int titlePx = 0;
             for (const TColumn& column : columns_) {
                 const QString title = TitleAsOneLine(column.Title().Text()) + u':';
-                const int fontPx = column.Title().Font().PixelHeight();
-                int width = 10;
-                for (QChar c : title)
-                    width += c.unicode() >= 0x2E80 ? fontPx : (fontPx + 1) / 2;
-                titlePx = std::max(titlePx, width);
+                const double textPx = EstimatedTextWidthPx(title, column.Title().Font());
+                titlePx = std::max(titlePx, static_cast<int>(std::ceil(textPx)) + 10);
             }
             widthsPx_ = {titlePx, std::max(bodyPx - titlePx, 64)};
             book_.SetColumnWidthPx(0, widthsPx_[0]);
@@ -208,10 +216,7 @@ private:
     {
         if (static_cast<std::size_t>(column) >= widthsPx_.size() || text.isEmpty())
             return;
-        const double fullPx = font.Size() * 96.0 / 72.0;
-        double textPx = 0;
-        for (QChar c : text)
-            textPx += c.unicode() >= 0x2E80 ? fullPx : fullPx * 0.55;
+        const double textPx = EstimatedTextWidthPx(text, font);
         const double roomPx = std::max(widthsPx_[std::size_t(column)] - 6, 1);
         lines = std::max(lines, static_cast<int>(std::ceil(textPx / roomPx)));
     }
