@@ -126,8 +126,12 @@ TEST_F(CsvExport, LinesAsThePageShowsThem)
     AddRow({u"合同"_qs, QString()});
     AddRow({u"hidden"_qs, u"1"_qs});
     AddRow({u"short row"_qs});
-    Report.SetOnPrintDetail([](int, std::vector<QString>& cols, bool& canPrint) {
+    Report.SetOnPrintDetail([this](int rowCount, std::vector<QString>& cols, bool& canPrint) {
         canPrint = cols[0] != u"hidden"_qs;
+        if (rowCount == 1) // a column added during the run has no field
+            AddColumn({u"late"_qs}, u"0.00"_qs);
+        if (cols.size() == 2)
+            cols.push_back(u"not shown"_qs);
     });
     Report.ExportToCsv(Path());
     // Title lines joined as one line; formats applied; every line has a
@@ -138,6 +142,8 @@ TEST_F(CsvExport, LinesAsThePageShowsThem)
                                      u"short row,\r\n"_qs)
                                  .toUtf8());
 
+    Report.SetOnPrintDetail({});
+    Report.Columns().Delete(2);
     TCsvOptions untitled;
     untitled.TitleLine = TCsvTitleLine::None;
     Report.ExportToCsv(Path(), untitled);

@@ -125,6 +125,9 @@ TEST_F(XlsxExport, OnPrintDetailShapesEveryRowAsWhenPrinting)
     std::vector<int> rowCounts;
     Report.SetOnPrintDetail([&](int rowCount, std::vector<QString>& cols, bool& canPrint) {
         rowCounts.push_back(rowCount);
+        if (rowCount == 1) // a column added during the run has no place in it
+            Report.Columns().Add().SetFormat(u"0.00"_qs);
+        cols.push_back(u"x"_qs);
         canPrint = rowCount != 2;                          // line 2 is left out
         cols[0] = cols[0].toUpper();                       // texts the handler changes
         name.SetColor(rowCount == 3 ? clSilver : clWhite); // and colours, row by row
@@ -141,6 +144,7 @@ TEST_F(XlsxExport, OnPrintDetailShapesEveryRowAsWhenPrinting)
     EXPECT_EQ(sheet.Cell(1, 0)->Style.FillRgb, QString());
     EXPECT_EQ(sheet.Cell(2, 0)->Style.FillRgb, u"C0C0C0"_qs);
     EXPECT_EQ(sheet.Cell(3, 0)->Style.FillRgb, QString());
+    EXPECT_FALSE(sheet.Cell(1, 2));
 }
 
 TEST_F(XlsxExport, RowsTallEnoughForWrappedText)

@@ -98,11 +98,14 @@ void ExportReportToCsv(TVorletReport& report, const QString& path, const TCsvOpt
             fields.push_back(TitleAsOneLine(column.Title().Text()));
         writer.WriteLine(fields);
     }
+    // One field per column of the run's start, as every line must have:
+    // cells beyond them (or columns a handler adds) are not shown, nor on
+    // the page, and missing ones are empty.
+    const std::size_t columnCount = std::size_t(columns.Count());
     ForEachPrintedRow(report, [&](const std::vector<QString>& cells) {
-        // One field per column, as every line must have: cells beyond the
-        // columns are not shown (nor on the page), missing ones are empty.
-        const std::size_t count = std::min(cells.size(), std::size_t(columns.Count()));
-        fields.assign(std::size_t(columns.Count()), QString());
+        const std::size_t count =
+            std::min({cells.size(), columnCount, std::size_t(columns.Count())});
+        fields.assign(columnCount, QString());
         for (std::size_t i = 0; i < count; ++i)
             fields[i] = DisplayedCellText(columns[static_cast<int>(i)], cells[i]);
         writer.WriteLine(fields);

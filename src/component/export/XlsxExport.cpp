@@ -225,7 +225,8 @@ private:
     {
         // Columns an OnPrintDetail handler adds have no place, nor have cells
         // beyond the columns; as on the page.
-        const int count = std::min(columns_.Count(), static_cast<int>(cells.size()));
+        const int count = std::min({columns_.Count(), static_cast<int>(cells.size()),
+                                    static_cast<int>(numberFormats_.size())});
         int lines = 1;
         int sizePt = 0;
         for (int i = 0; i < count; ++i) {
