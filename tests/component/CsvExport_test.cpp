@@ -2,6 +2,8 @@
 // module (the reader most other programs behave like), with and without the
 // byte order mark; formats, the title line and OnPrintDetail apply as on
 // the page; a failing export leaves no file.
+#include "support/PythonCsv.h"
+
 #include "component/Column.h"
 #include "component/Columns.h"
 #include "component/RowStore.h"
@@ -11,46 +13,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-using TTable = std::vector<std::vector<QString>>;
-
-// The file as Python's csv module reads it.
-TTable ReadWithPython(const QString& path, const char* encoding, QChar separator = u',')
-{
-    const QString script =
-        QStringLiteral("import csv, json, sys\n"
-                       "with open(sys.argv[1], newline='', encoding=sys.argv[2]) as f:\n"
-                       "    rows = list(csv.reader(f, delimiter=sys.argv[3], strict=True))\n"
-                       "sys.stdout.write(json.dumps(rows))\n");
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"), script, path, QLatin1String(encoding), QString(separator)});
-    if (!python.waitForStarted()) {
-        ADD_FAILURE() << "cannot run python3 (install the python3 package): "
-                      << python.errorString().toStdString();
-        return {};
-    }
-    python.waitForFinished(60000);
-    if (python.exitCode() != 0) {
-        ADD_FAILURE() << "python's csv reader failed: "
-                      << python.readAllStandardError().toStdString();
-        return {};
-    }
-    TTable table;
-    for (const QJsonValue& row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
-        table.emplace_back();
-        for (const QJsonValue& field : row.toArray())
-            table.back().push_back(field.toString());
-    }
-    return table;
-}
 
 QByteArray Bytes(const QString& path)
 {

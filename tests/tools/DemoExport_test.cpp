@@ -4,12 +4,14 @@
 // numbers, number formats and colours (the master/detail colouring comes
 // from the report's OnPrintDetail, as when printing), column widths and the
 // frozen title rows.
+#include "support/PythonCsv.h"
 #include "support/XlsxReader.h"
 
 #include "component/Column.h"
 #include "component/Columns.h"
 #include "component/RowStore.h"
 #include "component/VorletReport.h"
+#include "component/export/CsvOptions.h"
 #include "demo/DemoDatabase.h"
 #include "demo/DemoForm.h"
 #include "platform/core/Color.h"
@@ -228,6 +230,30 @@ TEST_F(DemoExport, ShowcaseReport)
         EXPECT_EQ(assets->Number, StrToFloat(cells[8])) << line;
         EXPECT_EQ(assets->Style.NumberFormat, u"\"￥\"0.00"_qs) << line;
         EXPECT_EQ(assets->Style.FontRgb, Rgb(clRed)) << line;
+    }
+}
+
+// The master/detail report as CSV with the byte order mark, read by
+// Python: the column titles, then one line per row-store line with the
+// amounts formatted as on the page.
+TEST_F(DemoExport, MasterDetailReportAsCsv)
+{
+    const QString path = Dir.filePath(u"report1.csv"_qs);
+    TCsvOptions options;
+    options.ByteOrderMark = TByteOrderMark::With;
+    Form.Report(0).ExportToCsv(path, options);
+    const TTable table = ReadWithPython(path, "utf-8-sig");
+    const TRowStore& rows = Form.Report(0).RowStore();
+    ASSERT_EQ(table.size(), std::size_t(1 + rows.Count()));
+    EXPECT_EQ(table[0], (std::vector<QString>{u"维修企业名称"_qs, u"合同起讫年限"_qs, u"合同号"_qs,
+                                              u"设备台数"_qs, u"年维修量"_qs, u"固定资产"_qs,
+                                              u"资产合计"_qs}));
+    for (int line = 0; line < rows.Count(); ++line) {
+        std::vector<QString> expected = rows.Cells(line);
+        for (int c : {5, 6})
+            if (!expected[c].isEmpty())
+                expected[c] = FormatFloat(u"￥0.00"_qs, StrToFloat(expected[c]));
+        EXPECT_EQ(table[std::size_t(line + 1)], expected) << line;
     }
 }
 
