@@ -102,6 +102,60 @@ TEST_F(XlsxExport, NumbersStayNumbersWithTheirFormats)
     EXPECT_FALSE(sheet.Cell(4, 1));
 }
 
+TEST_F(XlsxExport, BandsAroundTheRows)
+{
+    const auto addBand = [&](TBandType type, const QString& text, TAlignment alignment) {
+        TBand& band = Report.Bands().Add();
+        band.SetBandType(type);
+        band.SetText(text);
+        band.SetAlignment(alignment);
+        TFont font = band.Font();
+        font.SetStyle(TFontStyles(TFontStyle::fsItalic));
+        font.SetColor(clRed);
+        band.SetFont(font);
+    };
+    // In collection order; each kind goes where the first page has it.
+    addBand(TBandType::DetailFooter, u"共|recordcount|行"_qs, TAlignment::taLeftJustify);
+    addBand(TBandType::ReportTitle, u"标题"_qs, TAlignment::taCenter);
+    addBand(TBandType::PageFooter, u"第|#|页"_qs, TAlignment::taCenter);
+    addBand(TBandType::DetailHeader, u"明细"_qs, TAlignment::taRightJustify);
+    addBand(TBandType::PageHeader, u"第|#|页 |RECORDCOUNT|"_qs, TAlignment::taRightJustify);
+    AddColumn(u"a"_qs);
+    AddColumn(u"b"_qs);
+    for (int i = 0; i < 3; ++i)
+        AddRow({u"x"_qs, u"y"_qs});
+    // A row left out still counts, as in the page's record count.
+    Report.SetOnPrintDetail(
+        [](int rowCount, std::vector<QString>&, bool& canPrint) { canPrint = rowCount != 2; });
+    Report.ExportToXlsx(Path());
+
+    const TXlsxSheet sheet(Path());
+    struct TLine
+    {
+        int Row;
+        QString Text;
+        QString Horizontal;
+    };
+    // No pages in a sheet: the opening bands read as on page 1, the page
+    // footer has no place, the detail footer counts every line.
+    const TLine lines[] = {{0, u"第1页 0"_qs, u"right"_qs},
+                           {1, u"标题"_qs, u"center"_qs},
+                           {2, u"明细"_qs, u"right"_qs},
+                           {6, u"共3行"_qs, u"left"_qs}};
+    for (const TLine& line : lines) {
+        const auto cell = sheet.Cell(line.Row, 0);
+        ASSERT_TRUE(cell) << line.Row;
+        EXPECT_EQ(cell->Text, line.Text) << line.Row;
+        EXPECT_EQ(cell->Style.Horizontal, line.Horizontal) << line.Row;
+        EXPECT_TRUE(cell->Style.Italic) << line.Row;
+        EXPECT_EQ(cell->Style.FontRgb, u"FF0000"_qs) << line.Row;
+        EXPECT_TRUE(sheet.IsMerged({line.Row, 0, line.Row, 1})) << line.Row;
+    }
+    EXPECT_EQ(sheet.Text(3, 0), u"a"_qs);
+    EXPECT_EQ(sheet.FrozenRows(), 4);
+    EXPECT_EQ(sheet.RowCount(), 7);
+}
+
 TEST_F(XlsxExport, TextsComeBackAsWritten)
 {
     AddColumn(u"text"_qs);
