@@ -11,15 +11,10 @@
 // same rows (the floor runs first; each side's fastest iteration counts, so
 // other programs on the machine disturb the ratio less); store_vs_text, the row store's bytes over
 // the bytes of the UTF-16 text its cells hold; lines, row-store lines.
-#include "component/Columns.h"
-#include "component/DBGridSource.h"
+#include "LoadSetup.h"
+
 #include "component/RowStore.h"
-#include "component/VorletReport.h"
-#include "platform/controls/DBGrid.h"
-#include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
-#include "platform/data/SqlConnection.h"
-#include "platform/data/SqlQuery.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,14 +26,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <map>
 #include <stdexcept>
 
 namespace {
-
-const QString Fields = QStringLiteral(
-    "序号, 自有或合同, 维修企业名称, 类别, 合同起讫年限, 合同号, 设备台数, 年维修量, 固定资产");
 
 QString DatabasePath(int rows)
 {
@@ -83,13 +74,13 @@ void EnsureDatabase(int rows)
     QFile::rename(path + QStringLiteral(".part"), path);
 }
 
-// Processor time of this process: both sides run on one thread, and other
-// programs on the machine do not count.
-double CpuSeconds()
+// Points a connection at the SQLite table of rows rows.
+std::function<void(TSqlConnection&)> SqliteDatabase(int rows)
 {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    return [rows](TSqlConnection& connection) {
+        EnsureDatabase(rows);
+        connection.SetDatabaseName(DatabasePath(rows));
+    };
 }
 
 std::map<int, double>& FloorSeconds()
@@ -112,7 +103,7 @@ void BM_RawStepping(benchmark::State& state)
             const double start = CpuSeconds();
             QSqlQuery q(db);
             q.setForwardOnly(true);
-            q.exec(QStringLiteral("SELECT %1 FROM 维修企业档案").arg(Fields));
+            q.exec(QStringLiteral("SELECT %1 FROM 维修企业档案").arg(LoadFields));
             qsizetype chars = 0;
             while (q.next())
                 for (int i = 0; i < 9; ++i)
@@ -125,27 +116,6 @@ void BM_RawStepping(benchmark::State& state)
     FloorSeconds()[rows] = best;
 }
 
-// The demonstration's master/detail report: the enterprise as a single-row
-// master column, the other fields, and a total of the fixed assets per
-// enterprise.
-void BuildReport(TVorletReport& report)
-{
-    const QStringList names = Fields.split(QStringLiteral(", "));
-    for (const QString& name : names) {
-        TColumn& column = report.Columns().Add();
-        column.SetFieldName(name);
-        if (name == QStringLiteral("维修企业名称")) {
-            column.MasterOption().SetMaster(true);
-            column.MasterOption().SetSingleRow(true);
-        }
-    }
-    TColumn& total = report.Columns().Add();
-    total.SetFieldName(QStringLiteral("维修企业名称"));
-    total.MasterOption().SetMaster(true);
-    total.MasterOption().SetSingleRow(true);
-    total.MasterOption().SetExpression(QStringLiteral("sum([固定资产])"));
-}
-
 double TextBytes(const TRowStore& store)
 {
     double chars = 0;
@@ -155,34 +125,10 @@ double TextBytes(const TRowStore& store)
     return chars * 2;
 }
 
-// The report of BuildReport reading the table of rows rows through a data
-// grid, as the demonstration's reports do.
-struct TLoadSetup
-{
-    explicit TLoadSetup(int rows)
-    {
-        EnsureDatabase(rows);
-        connection.SetDatabaseName(DatabasePath(rows));
-        query.SetConnection(&connection);
-        query.SetSQL(QStringLiteral("SELECT %1 FROM 维修企业档案").arg(Fields));
-        dataSource.SetDataSet(&query);
-        grid.SetDataSource(&dataSource);
-        source.SetDBGrid(&grid);
-        report.SetReportSource(&source);
-        BuildReport(report);
-    }
-    TSqlConnection connection;
-    TSqlQuery query;
-    TDataSource dataSource;
-    TDBGrid grid;
-    TDBGridSource source;
-    TVorletReport report;
-};
-
 void BM_LoadData(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
-    TLoadSetup setup(rows);
+    TLoadSetup setup(SqliteDatabase(rows));
     TSqlQuery& query = setup.query;
     TVorletReport& report = setup.report;
     double best = 1e300;
@@ -212,7 +158,7 @@ void BM_DataSetWalk(benchmark::State& state)
     connection.SetDatabaseName(DatabasePath(rows));
     TSqlQuery query;
     query.SetConnection(&connection);
-    query.SetSQL(QStringLiteral("SELECT %1 FROM 维修企业档案").arg(Fields));
+    query.SetSQL(QStringLiteral("SELECT %1 FROM 维修企业档案").arg(LoadFields));
     double best = 1e300;
     for (auto _ : state) {
         const double start = CpuSeconds();
@@ -233,7 +179,7 @@ void BM_DataSetWalk(benchmark::State& state)
 void BM_LoadDataAgain(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
-    TLoadSetup setup(rows);
+    TLoadSetup setup(SqliteDatabase(rows));
     TSqlQuery& query = setup.query;
     TVorletReport& report = setup.report;
     query.Open();

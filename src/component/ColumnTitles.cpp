@@ -7,147 +7,250 @@
 #include "component/PageComposer.h"
 #include "component/TitleArray.h"
 #include "component/VorletReport.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/Strings.h"
+#include "platform/graphics/Canvas.h"
 
 #include <algorithm>
 
-using composition_p::Down;
 using composition_p::DrawsBottomEdge;
 using composition_p::DrawsLeftEdge;
 using composition_p::DrawsRightEdge;
 using composition_p::DrawsTopEdge;
-using composition_p::R;
+using composition_p::PenHalfDown;
+using composition_p::PenHalfUp;
+using composition_p::RoundPx;
 using composition_p::TitleSample;
-using composition_p::Up;
+
+namespace {
+
+using TGroupLines = std::vector<std::vector<TColTitleArrayRec>>;
+
+// One column-title block, drawn from the composer's drawing position down on
+// the canvas of the current page. Columns are numbered from 1, as the title
+// array numbers them.
+class TColumnTitleBlock
+{
+public:
+    TColumnTitleBlock(TPageComposer& composer, const TGroupLines& groupLines)
+        : composer_(composer), colsTitle_(composer.Report().ColsTitle()),
+          columns_(composer.Report().Columns()), groupLines_(groupLines),
+          canvas_(composer.DrawCanvas()),
+          columnCount_(std::min<int>(columns_.Count(), static_cast<int>(composer.ColLefts.size()))),
+          padPx_(colsTitle_.Rowspace() / 2 * composer.PixelsPerMmY),
+          framePen_(colsTitle_.Frame().Pen()), shape_(colsTitle_.Frame().Shape()),
+          framePenWidth_(framePen_.Width()), rowsLineWidth_(colsTitle_.RowsLine().Width()),
+          colsLineWidth_(colsTitle_.ColsLine().Width()), leftEdge_(RoundPx(composer.CurrentX)),
+          rightEdge_(composer.BodyWidth + composer.LeftMarginPx)
+    {
+        canvas_.SetFont(colsTitle_.Font());
+        groupLineHeightPx_ = static_cast<double>(
+            Round(canvas_.TextHeight(TitleSample) + colsTitle_.Rowspace() * composer.PixelsPerMmY));
+    }
+
+    void Draw()
+    {
+        if (DrawsTopEdge(shape_))
+            DrawHorizontalFrameEdge(composer_.CurrentY);
+        for (int line = 0; line < colsTitle_.TitleArray().Count(); ++line)
+            DrawGroupLine(line);
+        DrawOwnTitleRow();
+        if (DrawsBottomEdge(shape_))
+            DrawHorizontalFrameEdge(composer_.CurrentY);
+    }
+
+private:
+    double ColumnLeft(int column) const { return composer_.ColLefts[column - 1]; }
+    double ColumnWidth(int column) const { return composer_.ColWidths[column - 1]; }
+
+    // Fills stop short of the frame or column line on either side.
+    int LeftInset(int column) const
+    {
+        return column == 1 ? PenHalfUp(framePenWidth_) : PenHalfUp(colsLineWidth_);
+    }
+    int RightInset(int column) const
+    {
+        return column == columnCount_ ? PenHalfDown(framePenWidth_) : PenHalfDown(colsLineWidth_);
+    }
+
+    // The frame's side edges beside a line of the block.
+    void DrawFrameSides(double y, double heightPx)
+    {
+        canvas_.SetPen(framePen_);
+        if (DrawsLeftEdge(shape_))
+            canvas_.Polyline({leftEdge_, RoundPx(y)}, {leftEdge_, RoundPx(y + heightPx)});
+        if (DrawsRightEdge(shape_))
+            canvas_.Polyline({rightEdge_, RoundPx(y)}, {rightEdge_, RoundPx(y + heightPx)});
+    }
+
+    void DrawHorizontalFrameEdge(double y)
+    {
+        canvas_.SetPen(framePen_);
+        canvas_.Polyline({leftEdge_, RoundPx(y)}, {rightEdge_, RoundPx(y)});
+    }
+
+    // One line of the title array: every column's title colour, each
+    // group's caption centred over its columns with a rule under it, and the
+    // column lines between groups. An empty line only leaves its height.
+    void DrawGroupLine(int line)
+    {
+        const double y = composer_.CurrentY;
+        canvas_.SetFont(colsTitle_.Font());
+        if (colsTitle_.TitleArray()[line].isEmpty()) {
+            composer_.CurrentY = y + groupLineHeightPx_;
+            return;
+        }
+        DrawFrameSides(y, groupLineHeightPx_);
+        const std::vector<TColTitleArrayRec> groups =
+            PlaceableTitleGroups(groupLines_[line], columnCount_);
+        FillGroupLine(y);
+        for (const TColTitleArrayRec& group : groups)
+            DrawGroupCaption(group, y, line == 0);
+        DrawColumnLinesOutsideGroups(groups, y);
+        composer_.CurrentY = y + groupLineHeightPx_;
+    }
+
+    void FillGroupLine(double y)
+    {
+        for (int j = 1; j <= columnCount_; ++j) {
+            canvas_.SetBrushColor(columns_[j - 1].Title().Color());
+            canvas_.FillRect({RoundPx(ColumnLeft(j) + LeftInset(j)),
+                              RoundPx(y + PenHalfUp(rowsLineWidth_)),
+                              RoundPx(ColumnLeft(j) + ColumnWidth(j) - RightInset(j)),
+                              RoundPx(y + groupLineHeightPx_ + rowsLineWidth_)});
+        }
+    }
+
+    // A group's caption on its first column's title colour, across the
+    // whole-pixel sum of its columns' widths, and the rule under it. The
+    // first line meets the frame's top edge, later ones a rows line.
+    void DrawGroupCaption(const TColTitleArrayRec& group, double y, bool firstLine)
+    {
+        const int first = group.FirstColumn;
+        const int last = group.LastColumn;
+        double spanPx = 0;
+        for (int m = first; m <= last; ++m)
+            spanPx = static_cast<double>(Round(spanPx + ColumnWidth(m)));
+        const double left = ColumnLeft(first);
+        const int topInset = firstLine ? PenHalfUp(framePenWidth_) : PenHalfUp(rowsLineWidth_);
+        const int rightInset =
+            last == columnCount_ ? PenHalfUp(framePenWidth_) : PenHalfUp(colsLineWidth_);
+        const TRect cell{RoundPx(left + LeftInset(first)), RoundPx(y + topInset),
+                         RoundPx(left + spanPx - rightInset), RoundPx(y + groupLineHeightPx_)};
+        canvas_.SetBrushColor(columns_[first - 1].Title().Color());
+        canvas_.TextRect(cell,
+                         RoundPx(left + composer_.AlignOffset(static_cast<int>(spanPx),
+                                                              TAlignment::taCenter, group.Caption)),
+                         RoundPx(y + padPx_), group.Caption);
+        canvas_.SetPen(colsTitle_.RowsLine());
+        canvas_.Polyline({RoundPx(left), RoundPx(y + groupLineHeightPx_)},
+                         {RoundPx(left + spanPx), RoundPx(y + groupLineHeightPx_)});
+    }
+
+    // A column line would cross the caption of a group it lies inside.
+    void DrawColumnLinesOutsideGroups(const std::vector<TColTitleArrayRec>& groups, double y)
+    {
+        canvas_.SetPen(colsTitle_.ColsLine());
+        for (int j = 2; j <= columnCount_; ++j) {
+            const bool insideGroup =
+                std::any_of(groups.begin(), groups.end(), [j](const TColTitleArrayRec& group) {
+                    return group.FirstColumn < j && j <= group.LastColumn;
+                });
+            if (!insideGroup)
+                canvas_.Polyline({RoundPx(ColumnLeft(j)), RoundPx(y)},
+                                 {RoundPx(ColumnLeft(j)), RoundPx(y + groupLineHeightPx_)});
+        }
+    }
+
+    // The row of the columns' own titles: its frame sides and column lines,
+    // then each column's title lines on its title colour.
+    void DrawOwnTitleRow()
+    {
+        const double y = composer_.CurrentY;
+        int rowHeightPx = 0;
+        int maxLines = 0;
+        MeasureOwnTitleRow(rowHeightPx, maxLines);
+        DrawFrameSides(y, rowHeightPx);
+        canvas_.SetPen(colsTitle_.ColsLine());
+        for (int j = 2; j <= columnCount_; ++j)
+            canvas_.Polyline({RoundPx(ColumnLeft(j)), RoundPx(y)},
+                             {RoundPx(ColumnLeft(j)), RoundPx(y + rowHeightPx)});
+        composer_.CurrentY = y + padPx_;
+        const double firstLineY = composer_.CurrentY;
+        for (int j = 1; j <= columnCount_; ++j)
+            DrawOwnTitle(j, firstLineY, maxLines);
+        composer_.CurrentY = firstLineY + rowHeightPx - padPx_;
+    }
+
+    // The height of the own-title row and the most lines a title has. A
+    // column enlarges the row only when its lines do not fit the height
+    // found so far; it then adds a bottom pad.
+    void MeasureOwnTitleRow(int& rowHeightPx, int& maxLines)
+    {
+        for (int j = 1; j <= columnCount_; ++j) {
+            const TTitle& title = columns_[j - 1].Title();
+            const int lineCount = title.Text().Count();
+            maxLines = std::max(maxLines, lineCount);
+            canvas_.SetFont(title.Font());
+            const int linesHeightPx =
+                RoundPx((canvas_.TextHeight(TitleSample) + padPx_) * lineCount);
+            if (linesHeightPx > rowHeightPx)
+                rowHeightPx = RoundPx(linesHeightPx + padPx_);
+        }
+    }
+
+    // One column's title, line by line down to the row's most lines: a
+    // column with fewer lines only fills the rest with its colour.
+    void DrawOwnTitle(int column, double firstLineY, int maxLines)
+    {
+        const TTitle& title = columns_[column - 1].Title();
+        canvas_.SetFont(title.Font());
+        const double lineHeightPx =
+            static_cast<double>(Round(canvas_.TextHeight(TitleSample) + padPx_));
+        const int columnWidthPx = RoundPx(ColumnWidth(column));
+        // Below group lines the fill meets a rows line, else the frame's top
+        // edge.
+        const int topInset = colsTitle_.TitleArray().Count() > 0 ? PenHalfUp(rowsLineWidth_)
+                                                                 : PenHalfUp(framePenWidth_);
+        for (int i = 0; i < maxLines; ++i) {
+            canvas_.SetBrushColor(title.Color());
+            const TRect cell{RoundPx(ColumnLeft(column) + LeftInset(column)),
+                             RoundPx(firstLineY + i * lineHeightPx + topInset - padPx_),
+                             RoundPx(ColumnLeft(column) + ColumnWidth(column) - RightInset(column)),
+                             RoundPx(firstLineY + (i + 1) * lineHeightPx)};
+            const QString text = i < title.Text().Count() ? title.Text()[i] : QString();
+            canvas_.TextRect(cell,
+                             RoundPx(ColumnLeft(column) +
+                                     composer_.AlignOffset(columnWidthPx, title.Alignment(), text)),
+                             RoundPx(firstLineY + i * lineHeightPx), text);
+        }
+    }
+
+    TPageComposer& composer_;
+    const TColsTitle& colsTitle_;
+    const TColumns& columns_;
+    const TGroupLines& groupLines_;
+    TCanvas& canvas_;
+    const int columnCount_;
+    // Half the title row space: the pad above and below title lines.
+    const double padPx_;
+    const TPen& framePen_;
+    const TShape shape_;
+    const int framePenWidth_;
+    const int rowsLineWidth_;
+    const int colsLineWidth_;
+    const int leftEdge_;
+    const int rightEdge_;
+    // Height of a line of the title array, in whole pixels.
+    double groupLineHeightPx_ = 0;
+};
+
+} // namespace
 
 void TPageComposer::DrawColumnTitles()
 {
-    const TColsTitle& colsTitle = report_.ColsTitle();
-    const TColumns& columns = report_.Columns();
-    const int n = std::min<int>(columns.Count(), static_cast<int>(ColLefts.size()));
     // Every line is read before anything is drawn, so a malformed number
     // ends the run with nothing of this block on the page.
-    const std::vector<std::vector<TColTitleArrayRec>> groupLines =
-        ParseTitleArray(colsTitle.TitleArray());
-
-    TCanvas& canvas = *drawCanvas_;
-    const double padPx = colsTitle.Rowspace() / 2 * PixelsPerMmY;
-    canvas.SetFont(colsTitle.Font());
-    const double lineH = static_cast<double>(
-        Round(canvas.TextHeight(TitleSample) + colsTitle.Rowspace() * PixelsPerMmY));
-    const TPen& framePen = colsTitle.Frame().Pen();
-    const TShape shape = colsTitle.Frame().Shape();
-    const int fw = framePen.Width();
-    const int rw = colsTitle.RowsLine().Width();
-    const int cw = colsTitle.ColsLine().Width();
-    const int leftEdge = R(CurrentX);
-    const int rightEdge = BodyWidth + LeftMarginPx;
-    // Fills stop short of the frame or column line on either side.
-    const auto leftInset = [&](int j) { return j == 1 ? Up(fw) : Up(cw); };
-    const auto rightInset = [&](int j) { return j == n ? Down(fw) : Down(cw); };
-    const auto sideSegments = [&](double y, double h) {
-        canvas.SetPen(framePen);
-        if (DrawsLeftEdge(shape))
-            canvas.Polyline({leftEdge, R(y)}, {leftEdge, R(y + h)});
-        if (DrawsRightEdge(shape))
-            canvas.Polyline({rightEdge, R(y)}, {rightEdge, R(y + h)});
-    };
-    const auto horizontalEdge = [&](double y) {
-        canvas.SetPen(framePen);
-        canvas.Polyline({leftEdge, R(y)}, {rightEdge, R(y)});
-    };
-
-    if (DrawsTopEdge(shape))
-        horizontalEdge(CurrentY);
-
-    const TStrings& titleArray = colsTitle.TitleArray();
-    for (int li = 0; li < titleArray.Count(); ++li) {
-        const double y = CurrentY;
-        canvas.SetFont(colsTitle.Font());
-        if (titleArray[li].isEmpty()) {
-            CurrentY = y + lineH;
-            continue;
-        }
-        sideSegments(y, lineH);
-        const std::vector<TColTitleArrayRec> groups = PlaceableTitleGroups(groupLines[li], n);
-        for (int j = 1; j <= n; ++j) {
-            canvas.SetBrushColor(columns[j - 1].Title().Color());
-            CellRect = {R(ColLefts[j - 1] + leftInset(j)), R(y + Up(rw)),
-                        R(ColLefts[j - 1] + ColWidths[j - 1] - rightInset(j)), R(y + lineH + rw)};
-            canvas.FillRect(CellRect);
-        }
-        for (const TColTitleArrayRec& g : groups) {
-            const int f = g.FirstColumn;
-            const int l = g.LastColumn;
-            double spanPx = 0;
-            for (int m = f; m <= l; ++m)
-                spanPx = static_cast<double>(Round(spanPx + ColWidths[m - 1]));
-            const double left = ColLefts[f - 1];
-            CellRect = {R(left + (f == 1 ? Up(fw) : Up(cw))), R(y + (li == 0 ? Up(fw) : Up(rw))),
-                        R(left + spanPx - (l == n ? Up(fw) : Up(cw))), R(y + lineH)};
-            canvas.SetBrushColor(columns[f - 1].Title().Color());
-            canvas.TextRect(
-                CellRect,
-                R(left + AlignOffset(static_cast<int>(spanPx), TAlignment::taCenter, g.Caption)),
-                R(y + padPx), g.Caption);
-            canvas.SetPen(colsTitle.RowsLine());
-            canvas.Polyline({R(left), R(y + lineH)}, {R(left + spanPx), R(y + lineH)});
-        }
-        // A column line would cross the caption of a group it lies inside.
-        canvas.SetPen(colsTitle.ColsLine());
-        for (int j = 2; j <= n; ++j) {
-            const bool insideGroup =
-                std::any_of(groups.begin(), groups.end(), [j](const TColTitleArrayRec& g) {
-                    return g.FirstColumn < j && j <= g.LastColumn;
-                });
-            if (!insideGroup)
-                canvas.Polyline({R(ColLefts[j - 1]), R(y)}, {R(ColLefts[j - 1]), R(y + lineH)});
-        }
-        CurrentY = y + lineH;
-    }
-
-    // The row of the columns' own titles. A column enlarges it only when its
-    // lines do not fit the height found so far; it then adds a bottom pad.
-    const double y = CurrentY;
-    int cellH = 0;
-    int maxLines = 0;
-    for (int j = 1; j <= n; ++j) {
-        const TTitle& title = columns[j - 1].Title();
-        const int k = title.Text().Count();
-        maxLines = std::max(maxLines, k);
-        canvas.SetFont(title.Font());
-        const int h = R((canvas.TextHeight(TitleSample) + padPx) * k);
-        if (h > cellH)
-            cellH = R(h + padPx);
-    }
-    sideSegments(y, cellH);
-    canvas.SetPen(colsTitle.ColsLine());
-    for (int j = 2; j <= n; ++j)
-        canvas.Polyline({R(ColLefts[j - 1]), R(y)}, {R(ColLefts[j - 1]), R(y + cellH)});
-    CurrentY = y + padPx;
-    const double y1 = CurrentY;
-    // Below group lines the fill meets a rows line, else the frame's top edge.
-    const int topInset = titleArray.Count() > 0 ? Up(rw) : Up(fw);
-    for (int j = 1; j <= n; ++j) {
-        const TTitle& title = columns[j - 1].Title();
-        canvas.SetFont(title.Font());
-        const double rowH = static_cast<double>(Round(canvas.TextHeight(TitleSample) + padPx));
-        const int columnWidth = R(ColWidths[j - 1]);
-        for (int i = 0; i < maxLines; ++i) {
-            canvas.SetBrushColor(title.Color());
-            CellRect = {R(ColLefts[j - 1] + leftInset(j)), R(y1 + i * rowH + topInset - padPx),
-                        R(ColLefts[j - 1] + ColWidths[j - 1] - rightInset(j)),
-                        R(y1 + (i + 1) * rowH)};
-            // A column with fewer lines only fills the rest with its colour.
-            const QString text = i < title.Text().Count() ? title.Text()[i] : QString();
-            canvas.TextRect(CellRect,
-                            R(ColLefts[j - 1] + AlignOffset(columnWidth, title.Alignment(), text)),
-                            R(y1 + i * rowH), text);
-        }
-    }
-    CurrentY = y1 + cellH - padPx;
-    if (DrawsBottomEdge(shape))
-        horizontalEdge(CurrentY);
+    const TGroupLines groupLines = ParseTitleArray(report_.ColsTitle().TitleArray());
+    TColumnTitleBlock(*this, groupLines).Draw();
 }

@@ -16,18 +16,18 @@ inline constexpr QStringView RowSample = u"五";
 inline constexpr QStringView TitleSample = u"无";
 
 // A real coordinate as the canvas takes it: rounded, halves to even.
-inline int R(double value)
+inline int RoundPx(double value)
 {
     return static_cast<int>(Round(value));
 }
 
 // Half a pen width, rounded up and down: where a fill meets a line.
-inline int Up(int penWidth)
+inline int PenHalfUp(int penWidth)
 {
     return penWidth / 2 + penWidth % 2;
 }
 
-inline int Down(int penWidth)
+inline int PenHalfDown(int penWidth)
 {
     return penWidth / 2;
 }

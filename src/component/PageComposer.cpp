@@ -30,7 +30,7 @@
 
 using composition_p::DrawsBottomEdge;
 using composition_p::DrawsTopEdge;
-using composition_p::R;
+using composition_p::RoundPx;
 using composition_p::RowSample;
 
 TPageComposer::TPageComposer(TVorletReport& report, TRenderState& state, TRenderTarget target,
@@ -77,7 +77,7 @@ void TPageComposer::RenderPages()
         // Without columns, or with widths that share nothing, there is no
         // body to lay rows out in: the run draws the bands and frame edges.
         auto geometry = ComputeColumnGeometry(widths, BodyWidth, LeftMarginPx);
-        hasColumnGeometry_ = geometry.has_value();
+        const bool hasColumnGeometry = geometry.has_value();
         ColWidths = geometry ? std::move(geometry->ColWidths) : std::vector<double>{};
         ColLefts = geometry ? std::move(geometry->ColLefts) : std::vector<double>{};
         CurrentX = LeftMarginPx;
@@ -92,13 +92,13 @@ void TPageComposer::RenderPages()
         DrawBands(TBandType::ReportTitle);
         DrawBands(TBandType::DetailHeader);
         CurrentY += detail.Top() * PixelsPerMmY;
-        if (hasColumnGeometry_ && colsTitle.Print() && detail.Arrange() == TArrange::Horizontal &&
+        if (hasColumnGeometry && colsTitle.Print() && detail.Arrange() == TArrange::Horizontal &&
             !colsTitle.EveryRow())
             DrawColumnTitles();
         if (DrawsTopEdge(detail.Frame().Shape()) && !colsTitle.EveryRow())
             DrawFrameRule();
 
-        if (hasColumnGeometry_)
+        if (hasColumnGeometry)
             ComposeRows();
         Close();
     } catch (...) {
@@ -123,8 +123,8 @@ void TPageComposer::SetUpPreview()
     PixelsPerMmX = screenPixelsPerMm;
     PixelsPerMmY = screenPixelsPerMm;
 
-    previewImageWidthPx_ = R(printer_.PageWidth() / state_.PreviewScaleX);
-    previewImageHeightPx_ = R(printer_.PageHeight() / state_.PreviewScaleY);
+    previewImageWidthPx_ = RoundPx(printer_.PageWidth() / state_.PreviewScaleX);
+    previewImageHeightPx_ = RoundPx(printer_.PageHeight() / state_.PreviewScaleY);
     state_.Pages.back().SetSize(previewImageWidthPx_, previewImageHeightPx_);
     if (surface_) {
         surface_->ScrollToOrigin();
@@ -261,7 +261,7 @@ double TPageComposer::RowHeight()
         if (column.Autoreturn().Enabled() && !column.Autoreturn().Pagination()) {
             // Measured in the canvas font, not the column's own.
             const int textWidth = canvas.TextWidth(cells[i]);
-            const int columnWidth = R(ColWidths[i]);
+            const int columnWidth = RoundPx(ColWidths[i]);
             if (columnWidth <= 0)
                 continue; // nothing fits beside another line; it adds none
             int n = textWidth / columnWidth;
@@ -370,19 +370,19 @@ void TPageComposer::DrawBand(const TBand& band)
         CurrentY += spacePx;
         break;
     }
-    WorkText = SubstituteBandPlaceholders(band.Text(), PageCount, RecordCount);
+    const QString text = SubstituteBandPlaceholders(band.Text(), PageCount, RecordCount);
     TCanvas& canvas = *drawCanvas_;
     canvas.SetFont(band.Font());
-    const int x = LeftMarginPx + AlignOffset(BodyWidth, band.Alignment(), WorkText);
-    canvas.TextOut(x, R(CurrentY), WorkText);
-    CurrentY += canvas.TextHeight(WorkText);
+    const int x = LeftMarginPx + AlignOffset(BodyWidth, band.Alignment(), text);
+    canvas.TextOut(x, RoundPx(CurrentY), text);
+    CurrentY += canvas.TextHeight(text);
 }
 
 void TPageComposer::DrawBodyWideRule(const TPen& pen)
 {
     drawCanvas_->SetPen(pen);
-    const int y = R(CurrentY);
-    drawCanvas_->Polyline({R(CurrentX), y}, {BodyWidth + LeftMarginPx, y});
+    const int y = RoundPx(CurrentY);
+    drawCanvas_->Polyline({RoundPx(CurrentX), y}, {BodyWidth + LeftMarginPx, y});
 }
 
 void TPageComposer::DrawFrameRule()

@@ -79,7 +79,6 @@ public:
     double PixelsPerMmY = 0;
     double CurrentX = 0;
     double CurrentY = 0;
-    QString WorkText;
     // Width of the title column of the vertical arrangement.
     double VerticalTitleWidth = 0;
     std::vector<double> ColWidths;
@@ -87,9 +86,6 @@ public:
     // Where the page headers leave the drawing position: the top of what a
     // page holds below them, alike on every page.
     double PageContentTopPx = 0;
-    // Line height of the cell being drawn.
-    double LineHeight = 0;
-    TRect CellRect;
     // RecordCount and PageCount live in the state the run leaves behind.
     int& RecordCount;
     int& PageCount;
@@ -114,6 +110,19 @@ private:
     void ResetCanvas();
     void DrawFrameRule();
     void DrawHorizontalRow();
+    // The steps of a horizontal row (HorizontalRow.cpp): one pass draws the
+    // part of the row that goes on one page.
+    struct THorizontalRow;
+    struct TRowPass;
+    TRowPass StartRowPass(const THorizontalRow& row, bool continued);
+    void DrawRowCells(const THorizontalRow& row, TRowPass& pass);
+    void DrawCell(const THorizontalRow& row, TRowPass& pass, int index, const QString& text);
+    void DrawWrappedCell(const THorizontalRow& row, TRowPass& pass, int index, const QString& text,
+                         const TRect& firstLine);
+    void DrawWrapLineChars(const QString& text, int firstChar, int endChar, double leftPx,
+                           double textY);
+    void FillShortColumns(const THorizontalRow& row, const TRowPass& pass);
+    void DrawRowEdges(const THorizontalRow& row, const TRowPass& pass);
     // A page break in the detail: the frame's bottom edge and a row rule
     // under the last row, the next page, then the detail's top gap, the
     // column titles when they repeat on every page and the frame's top edge.
@@ -145,7 +154,6 @@ private:
     std::unique_ptr<TCanvas> recordingCanvas_;
     int previewImageWidthPx_ = 0;
     int previewImageHeightPx_ = 0;
-    bool hasColumnGeometry_ = false;
     // The wrap of the cell being drawn, and the column width and alignment
     // that place its last line.
     TCellWrap wrap_;

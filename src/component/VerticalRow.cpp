@@ -18,7 +18,7 @@ using composition_p::DrawsBottomEdge;
 using composition_p::DrawsLeftEdge;
 using composition_p::DrawsRightEdge;
 using composition_p::DrawsTopEdge;
-using composition_p::R;
+using composition_p::RoundPx;
 using composition_p::TitleSample;
 
 namespace {
@@ -33,7 +33,7 @@ class TVerticalRecord
 {
 public:
     explicit TVerticalRecord(TPageComposer& composer)
-        : c_(composer), detail_(composer.Report().Detail()), shape_(detail_.Frame().Shape()),
+        : composer_(composer), detail_(composer.Report().Detail()), shape_(detail_.Frame().Shape()),
           rowspacePx_(detail_.Rowspace() * composer.PixelsPerMmY),
           pageBottomPx_(composer.BodyHeight + composer.TopMarginPx),
           valueGapPx_(composer.PrinterPixelsToDrawingY(ValueGapPrinterPx)),
@@ -44,11 +44,11 @@ public:
 
     void Draw()
     {
-        const TColumns& columns = c_.Report().Columns();
-        const std::vector<QString>& cells = c_.Report().CurrentCells();
+        const TColumns& columns = composer_.Report().Columns();
+        const std::vector<QString>& cells = composer_.Report().CurrentCells();
         // A gap of one row space before each record.
-        c_.CurrentY += rowspacePx_;
-        rowBottom_ = c_.CurrentY;
+        composer_.CurrentY += rowspacePx_;
+        rowBottom_ = composer_.CurrentY;
         const int count = std::min<int>(static_cast<int>(cells.size()), columns.Count());
         for (int i = 0; i < count; ++i)
             DrawCell(columns[i], cells[i]);
@@ -57,7 +57,7 @@ public:
 private:
     // The canvas is fetched anew each time: a preview opens a new recording
     // canvas with every page.
-    TCanvas& Canvas() { return c_.DrawCanvas(); }
+    TCanvas& Canvas() { return composer_.DrawCanvas(); }
 
     void DrawCell(const TColumn& column, const QString& cell)
     {
@@ -68,39 +68,37 @@ private:
         const int valueHeightPx = Canvas().TextHeight(TitleSample);
         Canvas().SetFont(column.Title().Font());
         textHeightPx_ = std::max(Canvas().TextHeight(TitleSample), valueHeightPx);
-        c_.LineHeight = textHeightPx_ + rowspacePx_;
+        lineHeightPx_ = textHeightPx_ + rowspacePx_;
 
         if (LineOverflows()) {
             // The line moves whole to the next page. The page ends with the
             // frame's bottom edge under the last line drawn, where its side
             // edges end.
-            c_.CurrentY = rowBottom_;
+            composer_.CurrentY = rowBottom_;
             if (DrawsBottomEdge(shape_))
-                c_.DrawBodyWideRule(detail_.Frame().Pen());
+                composer_.DrawBodyWideRule(detail_.Frame().Pen());
             ChangePage();
         }
 
         Canvas().SetFont(column.Title().Font());
-        c_.WorkText = VerticalTitleText(column.Title().Text());
-        const int titleX =
-            c_.LeftMarginPx +
-            c_.AlignOffset(R(c_.VerticalTitleWidth), column.Title().Alignment(), c_.WorkText) + 5;
-        Canvas().TextOut(titleX, R(rowBottom_), c_.WorkText + u':');
+        const QString title = VerticalTitleText(column.Title().Text());
+        const int titleX = composer_.LeftMarginPx +
+                           composer_.AlignOffset(RoundPx(composer_.VerticalTitleWidth),
+                                                 column.Title().Alignment(), title) +
+                           5;
+        Canvas().TextOut(titleX, RoundPx(rowBottom_), title + u':');
 
         DrawValue(column, cell);
 
-        rowBottom_ += c_.LineHeight - rowspacePx_ / 2;
+        rowBottom_ += lineHeightPx_ - rowspacePx_ / 2;
         DrawSideEdges();
-        c_.CurrentY = rowBottom_;
+        composer_.CurrentY = rowBottom_;
     }
 
     void DrawValue(const TColumn& column, const QString& cell)
     {
-        double xOffsetPx = c_.VerticalTitleWidth + valueGapPx_;
+        double xOffsetPx = composer_.VerticalTitleWidth + valueGapPx_;
         Canvas().SetFont(column.Font());
-        c_.WorkText = cell;
-        // Read from the cell itself: the bands of a page change below reuse
-        // WorkText.
         const QString& text = cell;
         for (int j = 0; j < text.size();) {
             // A surrogate pair is one character.
@@ -111,22 +109,23 @@ private:
             const QStringView ch = QStringView(text).mid(j, len);
             j += len;
             const int widthPx = Canvas().TextWidth(ch);
-            if (xOffsetPx + widthPx + rightGapPx_ >= c_.BodyWidth) {
+            if (xOffsetPx + widthPx + rightGapPx_ >= composer_.BodyWidth) {
                 // Wrapped lines lie the text height plus a small gap apart
                 // and start at the title column's edge.
                 rowBottom_ += textHeightPx_ + wrapGapPx_;
-                xOffsetPx = c_.VerticalTitleWidth;
+                xOffsetPx = composer_.VerticalTitleWidth;
                 if (LineOverflows()) {
                     DrawSideEdges();
-                    c_.CurrentY = rowBottom_;
+                    composer_.CurrentY = rowBottom_;
                     if (DrawsBottomEdge(shape_))
-                        c_.DrawBodyWideRule(detail_.Frame().Pen());
-                    c_.DrawBodyWideRule(detail_.RowsLine());
+                        composer_.DrawBodyWideRule(detail_.Frame().Pen());
+                    composer_.DrawBodyWideRule(detail_.RowsLine());
                     ChangePage();
                     Canvas().SetFont(column.Font());
                 }
             }
-            Canvas().TextOut(R(c_.LeftMarginPx + xOffsetPx), R(rowBottom_), ch.toString());
+            Canvas().TextOut(RoundPx(composer_.LeftMarginPx + xOffsetPx), RoundPx(rowBottom_),
+                             ch.toString());
             xOffsetPx += widthPx;
         }
     }
@@ -137,9 +136,9 @@ private:
     // pages of one overflowing line each.
     bool LineOverflows() const
     {
-        const double freshLineTopPx = c_.PageContentTopPx + rowspacePx_ / 2;
-        return rowBottom_ + c_.LineHeight > pageBottomPx_ &&
-               freshLineTopPx + c_.LineHeight <= pageBottomPx_;
+        const double freshLineTopPx = composer_.PageContentTopPx + rowspacePx_ / 2;
+        return rowBottom_ + lineHeightPx_ > pageBottomPx_ &&
+               freshLineTopPx + lineHeightPx_ <= pageBottomPx_;
     }
 
     // The record goes on on a fresh page: page footer and header, the frame's
@@ -147,11 +146,11 @@ private:
     // top gap nor column titles are repeated.
     void ChangePage()
     {
-        c_.ChangePage();
+        composer_.ChangePage();
         if (DrawsTopEdge(shape_))
-            c_.DrawBodyWideRule(detail_.Frame().Pen());
-        c_.CurrentY += rowspacePx_ / 2;
-        rowBottom_ = c_.CurrentY;
+            composer_.DrawBodyWideRule(detail_.Frame().Pen());
+        composer_.CurrentY += rowspacePx_ / 2;
+        rowBottom_ = composer_.CurrentY;
     }
 
     // The frame's side edges beside the lines from CurrentY down to
@@ -164,17 +163,19 @@ private:
         if (!left && !right)
             return;
         Canvas().SetPen(detail_.Frame().Pen());
-        const int top = R(std::max(c_.CurrentY - rowspacePx_, c_.PageContentTopPx));
-        const int bottom = R(rowBottom_);
+        const int top =
+            RoundPx(std::max(composer_.CurrentY - rowspacePx_, composer_.PageContentTopPx));
+        const int bottom = RoundPx(rowBottom_);
         if (left)
-            Canvas().Polyline({R(c_.CurrentX), top}, {R(c_.CurrentX), bottom});
+            Canvas().Polyline({RoundPx(composer_.CurrentX), top},
+                              {RoundPx(composer_.CurrentX), bottom});
         if (right) {
-            const int x = c_.BodyWidth + c_.LeftMarginPx;
+            const int x = composer_.BodyWidth + composer_.LeftMarginPx;
             Canvas().Polyline({x, top}, {x, bottom});
         }
     }
 
-    TPageComposer& c_;
+    TPageComposer& composer_;
     const TDetail& detail_;
     const TShape shape_;
     const double rowspacePx_;
@@ -184,8 +185,10 @@ private:
     const double wrapGapPx_;
     // The y of the line being written.
     double rowBottom_ = 0;
-    // Height of the current line's text (title or value, the taller).
+    // Height of the current line's text (title or value, the taller), and
+    // of the line with its row space.
     int textHeightPx_ = 0;
+    double lineHeightPx_ = 0;
 };
 
 } // namespace

@@ -115,6 +115,11 @@ public:
     const std::vector<int>& MasterColumns() const { return masterColumns_; }
     std::vector<int>& MasterColumns() { return masterColumns_; }
 
+    // Opens the settings dialog on this report and returns when it is
+    // closed; the dialog writes every change straight into the report.
+    // Raises Exception when no window library has registered the dialog.
+    void Design();
+
 protected:
     void Notification(TComponent* component, TOperation operation) override;
 

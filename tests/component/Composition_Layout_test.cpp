@@ -168,6 +168,21 @@ TEST_F(CompositionLayout, HandlerChangesTheTextsDrawn)
     EXPECT_FALSE(FindText(Records(0), "before"));
 }
 
+TEST_F(CompositionLayout, RowTheHandlerEmptiesIsOneLineHigh)
+{
+    // A row left without cells is one line of the canvas font, as it was
+    // measured, even as the first row: its rule lies 78 below the frame's
+    // top edge, not on it.
+    AddColumn(1);
+    AddRows(2);
+    Report.SetOnPrintDetail([](int rowCount, std::vector<QString>& cells, bool&) {
+        if (rowCount == 1)
+            cells.clear();
+    });
+    Preview();
+    EXPECT_EQ(HorizontalLineYs(Records(0)), (std::vector<int>{100, 178, 256, 256}));
+}
+
 TEST_F(CompositionLayout, ColumnsAddedOrRemovedByTheHandlerKeepTheRunsGeometry)
 {
     // The columns are shared out once, before the rows; the handler changes

@@ -1,5 +1,6 @@
 #include "platform/core/Color.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -141,4 +142,15 @@ std::optional<TColor> IdentToColor(const QString& name)
             return entry.Value;
     }
     return std::nullopt;
+}
+
+std::vector<TColor> PickerColors()
+{
+    std::vector<TColor> colors;
+    for (const TColorName& entry : ColorNames) {
+        const bool listed = std::find(colors.begin(), colors.end(), entry.Value) != colors.end();
+        if (!listed && entry.Value != clNone && entry.Value != clDefault)
+            colors.push_back(entry.Value);
+    }
+    return colors;
 }
