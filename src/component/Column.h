@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class TColumns;
 
 class TColumn : public TCollectionItem
@@ -57,9 +59,10 @@ public:
     void SetMasterOption(const TMasterOption& option) { masterOption_.Assign(option); }
 
     // State of the last data load, not part of the definition: the value of
-    // the previous row (master columns) and the running group total.
-    const QString& LastValue() const { return lastValue_; }
-    void SetLastValue(const QString& value) { lastValue_ = value; }
+    // the previous row (master columns; none before the first row) and the
+    // running group total.
+    const std::optional<QString>& LastValue() const { return lastValue_; }
+    void SetLastValue(const std::optional<QString>& value) { lastValue_ = value; }
     double GroupTotal() const { return groupTotal_; }
     void SetGroupTotal(double total) { groupTotal_ = total; }
 
@@ -78,6 +81,6 @@ private:
     TAlignment alignment_ = TAlignment::taCenter;
     TMasterOption masterOption_;
 
-    QString lastValue_;
+    std::optional<QString> lastValue_;
     double groupTotal_ = 0;
 };

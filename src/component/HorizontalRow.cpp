@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+using composition_p::DrawnCellText;
 using composition_p::DrawsLeftEdge;
 using composition_p::DrawsRightEdge;
 using composition_p::PenHalfUp;
@@ -20,12 +21,13 @@ using composition_p::RowSample;
 
 namespace {
 
-// The text a cell shows: formatted when its column has a number format.
+// The text a cell shows: formatted when its column has a number format,
+// otherwise with its tabs and line breaks as spaces.
 inline QString CellText(const TColumn& column, const QString& cell)
 {
     if (!column.Format().isEmpty() && !cell.isEmpty())
         return FormatFloat(column.Format(), StrToFloat(cell));
-    return cell;
+    return DrawnCellText(cell);
 }
 
 } // namespace

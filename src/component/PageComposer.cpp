@@ -24,6 +24,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Metafile.h"
 #include "platform/graphics/MetafileCanvas.h"
+#include "platform/graphics/TextMetrics.h"
 #include "platform/printing/Printer.h"
 
 #include <algorithm>
@@ -48,7 +49,9 @@ TPageComposer::~TPageComposer() = default;
 
 double TPageComposer::PrinterPixelsToDrawingY(double printerPx) const
 {
-    return target_ == TRenderTarget::rtPreview ? printerPx / state_.PreviewScaleY : printerPx;
+    return target_ == TRenderTarget::rtPreview && !previewAsPrinted_
+               ? printerPx / state_.PreviewScaleY
+               : printerPx;
 }
 
 int TPageComposer::AlignOffset(int widthPx, TAlignment alignment, QStringView text) const
@@ -116,24 +119,30 @@ void TPageComposer::RenderPages()
 
 void TPageComposer::SetUpPreview()
 {
+    previewAsPrinted_ = report_.PreviewLayout() == TPreviewLayout::AsPrinted;
+    state_.ScreenPixelsPerInch = context_.ScreenPixelsPerInch;
     StartPreviewPage();
     const double screenPixelsPerMm = PixelsPerMm(context_.ScreenPixelsPerInch);
     state_.PreviewScaleX = PixelsPerMmX / screenPixelsPerMm;
     state_.PreviewScaleY = PixelsPerMmY / screenPixelsPerMm;
-    PixelsPerMmX = screenPixelsPerMm;
-    PixelsPerMmY = screenPixelsPerMm;
+    if (!previewAsPrinted_) {
+        PixelsPerMmX = screenPixelsPerMm;
+        PixelsPerMmY = screenPixelsPerMm;
+    }
 
     previewImageWidthPx_ = RoundPx(printer_.PageWidth() / state_.PreviewScaleX);
     previewImageHeightPx_ = RoundPx(printer_.PageHeight() / state_.PreviewScaleY);
-    state_.Pages.back().SetSize(previewImageWidthPx_, previewImageHeightPx_);
+    const int pageWidthPx = previewAsPrinted_ ? printer_.PageWidth() : previewImageWidthPx_;
+    const int pageHeightPx = previewAsPrinted_ ? printer_.PageHeight() : previewImageHeightPx_;
+    state_.Pages.back().SetSize(pageWidthPx, pageHeightPx);
     if (surface_) {
         surface_->ScrollToOrigin();
         surface_->Image().SetBounds({1, 1, previewImageWidthPx_, previewImageHeightPx_});
         surface_->SetPanelBounds({5, 5, previewImageWidthPx_ + 2, previewImageHeightPx_ + 2});
     }
     ComputeMargins();
-    BodyWidth = previewImageWidthPx_ - LeftMarginPx - RightMarginPx;
-    BodyHeight = previewImageHeightPx_ - TopMarginPx - BottomMarginPx;
+    BodyWidth = pageWidthPx - LeftMarginPx - RightMarginPx;
+    BodyHeight = pageHeightPx - TopMarginPx - BottomMarginPx;
 }
 
 void TPageComposer::SetUpPrinter()
@@ -260,7 +269,7 @@ double TPageComposer::RowHeight()
         const TColumn& column = columns[i];
         if (column.Autoreturn().Enabled() && !column.Autoreturn().Pagination()) {
             // Measured in the canvas font, not the column's own.
-            const int textWidth = canvas.TextWidth(cells[i]);
+            const int textWidth = canvas.TextWidth(composition_p::DrawnCellText(cells[i]));
             const int columnWidth = RoundPx(ColWidths[i]);
             if (columnWidth <= 0)
                 continue; // nothing fits beside another line; it adds none
@@ -281,12 +290,21 @@ void TPageComposer::StartPreviewPage()
 {
     if (PageCount > 1)
         recordingCanvas_.reset(); // closes the previous page's picture
-    std::vector<TMetafile>& pages = state_.Pages;
+    auto& pages = state_.Pages;
     pages.resize(PageCount - 1);
     pages.emplace_back();
-    recordingCanvas_ = std::make_unique<TMetafileCanvas>(pages.back(), context_.ScreenPixelsPerInch,
-                                                         context_.ScreenMetrics);
-    pages.back().SetSize(previewImageWidthPx_, previewImageHeightPx_);
+    if (previewAsPrinted_) {
+        // Measured as the printer's canvas measures (it outlives the run).
+        const std::shared_ptr<const TTextMetrics> printerMetrics(std::shared_ptr<void>(),
+                                                                 &printer_.Canvas().Metrics());
+        recordingCanvas_ = std::make_unique<TMetafileCanvas>(
+            pages.back(), printer_.DeviceCaps(LOGPIXELSY), printerMetrics);
+        pages.back().SetSize(printer_.PageWidth(), printer_.PageHeight());
+    } else {
+        recordingCanvas_ = std::make_unique<TMetafileCanvas>(
+            pages.back(), context_.ScreenPixelsPerInch, context_.ScreenMetrics);
+        pages.back().SetSize(previewImageWidthPx_, previewImageHeightPx_);
+    }
     drawCanvas_ = recordingCanvas_.get();
     if (!surface_)
         return;
@@ -362,9 +380,8 @@ void TPageComposer::DrawBand(const TBand& band)
         CurrentY = TopMarginPx - spacePx;
         break;
     case TBandType::PageFooter:
-        // Mirrors the page header: as far from the page bottom as the
-        // header is from the top.
-        CurrentY = BodyHeight + BottomMarginPx + spacePx;
+        // Mirrors the page header: Space below the body's bottom edge.
+        CurrentY = TopMarginPx + BodyHeight + spacePx;
         break;
     default:
         CurrentY += spacePx;

@@ -154,6 +154,8 @@ private:
     std::unique_ptr<TCanvas> recordingCanvas_;
     int previewImageWidthPx_ = 0;
     int previewImageHeightPx_ = 0;
+    // Preview pages laid out in printer pixels (TPreviewLayout::AsPrinted).
+    bool previewAsPrinted_ = false;
     // The wrap of the cell being drawn, and the column width and alignment
     // that place its last line.
     TCellWrap wrap_;

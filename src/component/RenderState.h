@@ -4,7 +4,7 @@
 // ShowPage plays back. A printer run changes the counts only.
 #include "platform/graphics/Metafile.h"
 
-#include <vector>
+#include <deque>
 
 struct TRenderState
 {
@@ -16,6 +16,11 @@ struct TRenderState
     // last preview run.
     double PreviewScaleX = 1;
     double PreviewScaleY = 1;
-    // The recorded pages of the last preview run; entry n - 1 is page n.
-    std::vector<TMetafile> Pages;
+    // Pixels per inch of the screen the last preview run was shown on (its
+    // pages may be recorded at the printer's resolution).
+    int ScreenPixelsPerInch = 96;
+    // The recorded pages of the last preview run; entry n - 1 is page n. Each
+    // knows its own size. A page keeps its address while later pages are
+    // recorded, so a window can paint page 1 while the rest is composed.
+    std::deque<TMetafile> Pages;
 };

@@ -13,22 +13,19 @@
 #include "component/SDataSource.h"
 #include "component/StringGridSource.h"
 #include "component/VorletReport.h"
-#include "platform/core/Conversions.h"
 #include "platform/controls/DBGrid.h"
-#include "platform/data/DataSet.h"
-#include "platform/data/DataSource.h"
-#include "platform/core/Exceptions.h"
-#include "platform/data/Field.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/StringGrid.h"
+#include "platform/core/Conversions.h"
+#include "platform/core/Exceptions.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
-
-// Held by every column when loading starts: a text no cell is expected to
-// hold, so the first row starts a group in every master column.
-const QString StartMark = QStringLiteral(u"\u25C6\u2506\u25C6"); // ◆┆◆
 
 // Walks a dataset with its controls suspended, and gives back its position
 // and its controls however the walk ends.
@@ -97,7 +94,9 @@ private:
     std::vector<TColumnPlan> plan_;
     std::vector<int> masterColumns_;       // columns with an expression
     std::vector<TExpression> expressions_; // one per entry of masterColumns_
-    std::vector<QString> lastValues_;
+    // Each column's value in the previous row; none before the first row,
+    // so that the first row starts a group whatever its cells hold.
+    std::vector<std::optional<QString>> lastValues_;
     std::vector<QString> cells_;      // the row being added
     std::vector<QString> blank_;      // empty texts standing in for hidden master cells
     std::vector<std::size_t> hidden_; // master cells the detail line leaves empty
@@ -129,7 +128,7 @@ TRowLoader::TRowLoader(TVorletReport& report) : report_(report)
             TExpression::Parse(columns[i].MasterOption().Expression(), fieldNames));
     }
     const auto size = static_cast<std::size_t>(n);
-    lastValues_.assign(size, StartMark);
+    lastValues_.assign(size, std::nullopt);
     cells_.assign(size, QString());
     blank_.assign(size, QString());
     special_.assign(size, QString());
@@ -241,7 +240,7 @@ void TRowLoader::AddRow()
     // Groups that end before this row.
     for (std::size_t m = 0; m < masterColumns_.size(); ++m) {
         const auto k = static_cast<std::size_t>(masterColumns_[m]);
-        if (lastValues_[k] != cells_[k] && lastValues_[k] != StartMark)
+        if (lastValues_[k] && *lastValues_[k] != cells_[k])
             FinishGroup(m);
     }
     for (TExpression& expression : expressions_)
@@ -317,7 +316,7 @@ void TVorletReport::LoadData()
         MasterColumns().clear();
         for (int i = 0; i < Columns().Count(); ++i) {
             TColumn& column = Columns()[i];
-            column.SetLastValue(StartMark);
+            column.SetLastValue(std::nullopt);
             if (column.MasterOption().Master() && !column.MasterOption().Expression().isEmpty())
                 MasterColumns().push_back(i);
         }

@@ -6,6 +6,7 @@
 #include "component/RenderState.h"
 #include "component/VorletReport.h"
 #include "platform/core/Conversions.h"
+#include "platform/graphics/Metafile.h"
 #include "platform/printing/Printer.h"
 
 #include <algorithm>
@@ -39,11 +40,18 @@ void PrintReport(TVorletReport& report, TRenderState& state, const TRenderContex
 void PreviewReport(TVorletReport& report, TRenderState& state, TPreviewSurface* surface,
                    const TRenderContext& context)
 {
+    PreviewReport(
+        report, state, [surface] { return surface; }, context);
+}
+
+void PreviewReport(TVorletReport& report, TRenderState& state, const TSurfaceOpener& openSurface,
+                   const TRenderContext& context)
+{
     report.BuildDefaultColumns();
     Raise(report.BeforePrint(), report);
     report.LoadData();
     ApplyPageToPrinter(report, *context.Printer);
-    RenderPages(report, state, TRenderTarget::rtPreview, context, surface);
+    RenderPages(report, state, TRenderTarget::rtPreview, context, openSurface());
     Raise(report.AfterPrint(), report);
 }
 
@@ -56,13 +64,16 @@ int ShowPage(const TRenderState& state, TPreviewImage& image, int n)
         return 0;
     const TControlBounds shown = image.Bounds();
     image.ClearPicture();
-    // The blank bitmap the picture is drawn on is one page at screen scale.
-    const TPrinter& printer = Printer();
+    // The blank bitmap the picture is drawn on is one page at screen scale:
+    // the size the page was recorded with (at the screen's resolution unless
+    // laid out as printed), whatever printer is current now.
+    const TMetafile& recorded = state.Pages[n - 1];
+    const double toScreen = double(state.ScreenPixelsPerInch) / recorded.PixelsPerInch();
     TControlBounds page = shown;
-    page.Width = static_cast<int>(Round(printer.PageWidth() / state.PreviewScaleX));
-    page.Height = static_cast<int>(Round(printer.PageHeight() / state.PreviewScaleY));
+    page.Width = static_cast<int>(Round(recorded.Width() * toScreen));
+    page.Height = static_cast<int>(Round(recorded.Height() * toScreen));
     image.SetBounds(page);
-    image.Draw(0, 0, state.Pages[n - 1]);
+    image.Draw(0, 0, recorded);
     image.SetBounds(shown);
     return n;
 }

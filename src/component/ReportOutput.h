@@ -5,6 +5,7 @@
 // report's own render state.
 #include "component/RenderTarget.h"
 
+#include <functional>
 #include <memory>
 
 class TPreviewImage;
@@ -27,6 +28,11 @@ void PrintReport(TVorletReport& report, TRenderState& state, const TRenderContex
 // Default columns, BeforePrint, loading, printer set-up, the composed pages
 // shown on surface, then AfterPrint.
 void PreviewReport(TVorletReport& report, TRenderState& state, TPreviewSurface* surface,
+                   const TRenderContext& context);
+// The same, with the surface opened once the rows are loaded and the printer
+// set up (a window appears only for a run that got that far).
+using TSurfaceOpener = std::function<TPreviewSurface*()>;
+void PreviewReport(TVorletReport& report, TRenderState& state, const TSurfaceOpener& openSurface,
                    const TRenderContext& context);
 
 // Draws page n of the last preview run into image at the preview's scale,

@@ -99,7 +99,7 @@ private:
     {
         double xOffsetPx = composer_.VerticalTitleWidth + valueGapPx_;
         Canvas().SetFont(column.Font());
-        const QString& text = cell;
+        const QString text = composition_p::DrawnCellText(cell);
         for (int j = 0; j < text.size();) {
             // A surrogate pair is one character.
             const int len =

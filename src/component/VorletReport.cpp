@@ -4,6 +4,8 @@
 #include "component/ColsTitle.h"
 #include "component/Columns.h"
 #include "component/Detail.h"
+#include "component/PreviewWindowError.h"
+#include "component/PreviewWindowProvider.h"
 #include "component/RenderContext.h"
 #include "component/RenderState.h"
 #include "component/ReportFile.h"
@@ -22,6 +24,18 @@ TVorletReport::TVorletReport(TComponent* owner)
 }
 
 TVorletReport::~TVorletReport() = default;
+
+void TVorletReport::Preview()
+{
+    TPreviewWindowProvider* provider = PreviewWindowProvider();
+    if (!provider)
+        throw EPreviewWindowError(QStringLiteral(
+            "No preview window is available: the program must register the window library "
+            "(RegisterVorletWindows) before calling Preview()"));
+    PreviewReport(
+        *this, *renderState_, [this, provider] { return &provider->OpenPreviewWindow(*this); },
+        CurrentRenderContext());
+}
 
 void TVorletReport::Preview(TPreviewSurface* surface)
 {

@@ -6,6 +6,7 @@
 // Include the headers of the settings you use: Detail.h, ColsTitle.h,
 // Bands.h, Columns.h, Page.h, RowStore.h, ReportSource.h.
 #include "component/CustomVorletPrint.h"
+#include "component/PreviewLayout.h"
 #include "component/export/CsvOptions.h"
 
 #include <QString>
@@ -69,6 +70,10 @@ public:
     // keeps the rows it has.
     void LoadData();
 
+    // Composes the pages and shows them in the preview window, opened after
+    // the rows are loaded (or the open one, which then follows this report),
+    // then AfterPrint. EPreviewWindowError when no window library is registered.
+    void Preview();
     // Composes the pages and shows them on surface (a preview window, or a
     // headless surface; nullptr records the pages only), then AfterPrint.
     void Preview(TPreviewSurface* surface);
@@ -79,6 +84,9 @@ public:
     // current printer, screen and text metrics.
     void Preview(TPreviewSurface* surface, const TRenderContext& context);
     void Print(const TRenderContext& context);
+    // How Preview lays pages out; Screen unless set. Not stored in files.
+    TPreviewLayout PreviewLayout() const { return previewLayout_; }
+    void SetPreviewLayout(TPreviewLayout layout) { previewLayout_ = layout; }
     // Draws page n of the last preview into image at its current zoom;
     // returns the page shown.
     int ShowPage(TPreviewImage& image, int n);
@@ -134,6 +142,7 @@ private:
     std::unique_ptr<TColsTitle> colsTitle_;
     std::unique_ptr<TRenderState> renderState_;
     TPrintDetail onPrintDetail_;
+    TPreviewLayout previewLayout_ = TPreviewLayout::Screen;
     std::vector<QString> currentCells_;
     std::vector<int> masterColumns_;
 };

@@ -165,6 +165,12 @@ QString PrepareDemoDatabase(const QString& folder)
     return databasePath;
 }
 
+QStringList EmbeddedDatabaseFiles(const QString& folder)
+{
+    const QDir dir(folder);
+    return {dir.filePath(DatabaseFileName), dir.filePath(ScriptFileName)};
+}
+
 TConnectionSettings EmbeddedDatabaseSettings(const QString& folder)
 {
     TConnectionSettings settings;

@@ -19,6 +19,10 @@ QString DemoDatabaseFolder();
 // EDatabaseError when neither exists or the script cannot be run.
 QString PrepareDemoDatabase(const QString& folder);
 
+// The files of the embedded database in folder: the database and the
+// script it is built from.
+QStringList EmbeddedDatabaseFiles(const QString& folder);
+
 // The connection settings of the embedded database in folder (prepared).
 TConnectionSettings EmbeddedDatabaseSettings(const QString& folder);
 

@@ -11,6 +11,7 @@
 #include "windows/BandList.h"
 #include "windows/ColumnsGroup.h"
 #include "windows/DialogLayout.h"
+#include "windows/ErrorMessage.h"
 #include "windows/FontChooser.h"
 #include "windows/FrameCode.h"
 #include "windows/KeyFilters.h"
@@ -423,5 +424,11 @@ void TReportSettingsDialog::ChooseDetailFont()
 
 void TReportSettingsDialog::Preview()
 {
-    report_.Preview(nullptr);
+    // The preview window opens beside the dialog and takes input while it
+    // stays open; a failed run is told here and the dialog stays.
+    try {
+        report_.Preview();
+    } catch (const std::exception& error) {
+        ShowErrorMessage(this, QString::fromUtf8(error.what()));
+    }
 }

@@ -252,6 +252,69 @@ TEST_F(CompositionLayout, RecordCountInPageFooterAndDetailFooter)
     EXPECT_EQ(detailFooter->At, (TPoint{100 + (1900 - 84) / 2, 550}));
 }
 
+// The page footer sits Space below the body's bottom edge, wherever the
+// margins put that edge; the page header Space above the body's top.
+TEST_F(CompositionLayout, PageFooterSitsBelowTheBodyWhateverTheMargins)
+{
+    struct TCase
+    {
+        const char* Name;
+        double TopMm;
+        double BottomMm;
+        int HeaderY;
+        int FooterY;
+    };
+    // The page is 2970 high; the body runs from the top margin to 2970 less
+    // the bottom margin; the bands are 20 (Space 2 mm) outside it.
+    const TCase cases[] = {
+        {"equal margins", 10, 10, 100 - 20, 2870 + 20},
+        {"larger top", 30, 10, 300 - 20, 2870 + 20},
+        {"larger bottom", 10, 30, 100 - 20, 2670 + 20},
+    };
+    AddColumn(1);
+    AddRows(1);
+    AddBand(TBandType::PageHeader, "H");
+    AddBand(TBandType::PageFooter, "F");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Report.Page().SetTopMargin(c.TopMm);
+        Report.Page().SetBottomMargin(c.BottomMm);
+        Preview();
+        const auto header = FindText(Records(0), "H");
+        const auto footer = FindText(Records(0), "F");
+        ASSERT_TRUE(header && footer);
+        EXPECT_EQ(header->At.Y, c.HeaderY);
+        EXPECT_EQ(footer->At.Y, c.FooterY);
+    }
+}
+
+// A tab and a line break in a single-line cell draw as one space each (CR LF
+// as one), as the report file stores a line break: the words stay apart and
+// nothing is pushed out of the cell.
+TEST_F(CompositionLayout, TabsAndLineBreaksInACellDrawAsSpaces)
+{
+    struct TCase
+    {
+        const char* Name;
+        QString Cell;
+        QString Drawn;
+    };
+    const TCase cases[] = {
+        {"tab", u"x\ty"_qs, u"x y"_qs},
+        {"CR LF", u"a\r\nb"_qs, u"a b"_qs},
+        {"lone LF and CR", u"p\nq\rr"_qs, u"p q r"_qs},
+        {"two tabs", u"\t\tz"_qs, u"  z"_qs},
+    };
+    AddColumn(1);
+    for (const TCase& c : cases)
+        AddRow({c.Cell});
+    Preview();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_TRUE(FindText(Records(0), c.Drawn));
+    }
+}
+
 TEST_F(CompositionLayout, ColumnWidthsShareTheBody)
 {
     // Body 1000: widths 1, 1, 2 give 250, 250, 500 from x 100, 350, 600.

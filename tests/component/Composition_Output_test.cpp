@@ -261,3 +261,50 @@ TEST_F(CompositionPrint, BeforePrintChangesShowInTheSameRun)
 }
 
 } // namespace
+
+namespace {
+
+QStringList PageTexts(const TMetafile& page)
+{
+    QStringList texts;
+    for (const TMetafile::TRecord& r : page.Records())
+        if (r.Op == TMetafile::TOp::TextOut || r.Op == TMetafile::TOp::TextRect)
+            texts.append(r.Text);
+    return texts;
+}
+
+TEST_F(CompositionPreview, PreviewLaidOutAsPrintedHasThePrintersPagesShownAtScreenSize)
+{
+    // Without row spacing a row is 11 pixels on the screen (8 points, 10.67
+    // rounded up) but 67 printer pixels, 10.72 screen pixels: the printer
+    // fits more rows on a page, which tells over enough rows.
+    AddColumn(1, "T");
+    Report.Detail().SetRowspace(0);
+    for (int i = 1; i <= 2000; ++i)
+        AddRow({QStringLiteral("r%1").arg(i)});
+    ApplyPage();
+    Preview();
+    const int screenPages = State.PageCount;
+    Print();
+    const int printerPages = State.PageCount;
+    ASSERT_NE(screenPages, printerPages) << "the case must tell the two layouts apart";
+
+    Report.SetPreviewLayout(TPreviewLayout::AsPrinted);
+    Preview();
+    ASSERT_EQ(State.PageCount, printerPages);
+    ASSERT_EQ(static_cast<int>(State.Pages.size()), printerPages);
+    for (int p = 0; p < printerPages; ++p)
+        EXPECT_EQ(PageTexts(State.Pages[p]), PageTexts(Printer_->Pages()[p])) << "page " << p + 1;
+    // Recorded at the printer's resolution and size, shown at the screen's.
+    EXPECT_EQ(State.Pages.front().PixelsPerInch(), 600);
+    EXPECT_EQ(State.Pages.front().Width(), 4961);
+    EXPECT_EQ(Surface.ImageBounds(), (TControlBounds{1, 1, 794, 1123}));
+    Surface.Image().SetBounds({1, 1, 400, 566});
+    Surface.ClearEvents();
+    EXPECT_EQ(ShowPage(State, Surface.Image(), 2), 2);
+    // The blank bitmap: 4961 x 96 / 600 = 793.76 -> 794, 7016 -> 1122.56 -> 1123.
+    EXPECT_EQ(Surface.Events().at(1).Bounds, (TControlBounds{1, 1, 794, 1123}));
+    EXPECT_EQ(Surface.ImageBounds(), (TControlBounds{1, 1, 400, 566}));
+}
+
+} // namespace

@@ -330,6 +330,18 @@ TEST_F(CompositionVertical, SideEdgesBesideEveryLineByFrameShape)
     }
 }
 
+// A tab and a line break in a value draw as one space each (CR LF as one).
+TEST_F(CompositionVertical, TabsAndLineBreaksInAValueDrawAsSpaces)
+{
+    AddField("a");
+    AddRow({"1\t2\r\n3\n4\r5"});
+    Preview();
+    QString drawn;
+    for (const auto& r : ValueChars(Records(0)))
+        drawn += r.Text;
+    EXPECT_EQ(drawn, "1 2 3 4 5");
+}
+
 TEST_F(CompositionVertical, EmptyCellDrawsItsTitleAndColonOnly)
 {
     AddField("a");

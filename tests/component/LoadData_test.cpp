@@ -12,13 +12,13 @@
 #include "component/StringGridSource.h"
 #include "component/VorletReport.h"
 #include "platform/controls/DBGrid.h"
-#include "platform/data/DataSource.h"
-#include "platform/core/Exceptions.h"
-#include "platform/data/Field.h"
 #include "platform/controls/ListView.h"
+#include "platform/controls/StringGrid.h"
+#include "platform/core/Exceptions.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
 #include "platform/data/SqlConnection.h"
 #include "platform/data/SqlQuery.h"
-#include "platform/controls/StringGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +94,45 @@ TEST_F(GridLoad, MasterShowsItsValueInTheGroupsFirstLine)
     // Loading again gives the same lines: the group state starts afresh.
     report.LoadData();
     EXPECT_EQ(Lines(report), QStringList({u"┆X┆1"_qs, u"┆┆2"_qs, u"┆Y┆3"_qs}));
+}
+
+// "No group yet" is a state of its own: a first row whose cell holds any
+// text, even one that looks like a marker, starts a group.
+TEST(GroupStart, AnyTextInTheFirstRowStartsAGroup)
+{
+    struct TCase
+    {
+        const char* Name;
+        TGroup Group;
+        QString Expression;
+        QStringList Lines;
+    };
+    const TCase cases[] = {
+        {"value in the first line", TGroup::Master, {}, {u"┆◆|◆┆1"_qs, u"┆Y┆2"_qs}},
+        {"header line",
+         TGroup::MasterSingleRow,
+         {},
+         {u"┆◆|◆┆"_qs, u"┆┆1"_qs, u"┆Y┆"_qs, u"┆┆2"_qs}},
+        // Two groups, two totals: 1 and 2, not one total of 3.
+        {"totals",
+         TGroup::Master,
+         u"SUM([AMOUNT])"_qs,
+         {u"┆┆1"_qs, u"┆1┆"_qs, u"┆┆2"_qs, u"┆2┆"_qs}},
+    };
+    // A separator in a cell is stored as "|".
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TStringGrid grid;
+        TStringGridSource source;
+        TVorletReport report;
+        source.SetStringGrid(&grid);
+        report.SetReportSource(&source);
+        Fill(grid, {{"NAME", "AMOUNT"}, {"\u25C6\u2506\u25C6", "1"}, {"Y", "2"}});
+        AddColumn(report, "NAME", c.Group, c.Expression);
+        AddColumn(report, "AMOUNT");
+        report.LoadData();
+        EXPECT_EQ(Lines(report), c.Lines);
+    }
 }
 
 TEST_F(GridLoad, ColumnMaps)

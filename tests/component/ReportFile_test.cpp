@@ -12,6 +12,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/graphics/Font.h"
 #include "platform/printing/Printer.h"
+#include "platform/streaming/Gbk.h"
 
 #include "support/StreamBytes.h"
 
@@ -246,6 +247,38 @@ TEST(ReportFileWrite, NoDesignPositionAndTagOnlyWhenSet)
     EXPECT_TRUE(Save(report).contains(Cat({S(""), S("Tag"), H("02 07"), S("Page.LeftMargin")})));
 }
 
+// The position the report had on its form closes its records, each only
+// when not 0, and comes back on loading: such a file saves back byte for byte.
+TEST(ReportFileRoundTrip, DesignPositionIsKeptAndWrittenLast)
+{
+    struct TCase
+    {
+        const char* Name;
+        int Left;
+        int Top;
+        QByteArray Records; // before the two list ends
+    };
+    const TCase cases[] = {
+        {"both", 40000, 300, Cat({S("Left"), H("04 40 9C 00 00"), S("Top"), H("03 2C 01")})},
+        {"top only", 0, 8, Cat({S("Top"), H("02 08")})},
+        {"neither", 0, 0, S("Columns") + H("0E 00")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TVorletReport written;
+        written.SetDesignLeft(c.Left);
+        written.SetDesignTop(c.Top);
+        const QByteArray bytes = ReportFileBytes(written);
+        EXPECT_TRUE(bytes.endsWith(c.Records + H("00 00"))) << bytes.toHex(' ').toStdString();
+        TVorletReport read;
+        read.SetDesignLeft(5); // the file's position replaces the report's
+        Load(read, bytes);
+        EXPECT_EQ(read.DesignLeft(), c.Left);
+        EXPECT_EQ(read.DesignTop(), c.Top);
+        EXPECT_EQ(ReportFileBytes(read), bytes);
+    }
+}
+
 TEST(ReportFileWrite, AtTheStreamsPosition)
 {
     TVorletReport report;
@@ -469,47 +502,49 @@ TEST(ReportFileRoundTrip, ThroughFiles)
 
 TEST(ReportFileRead, StringsInEveryTagAndRealsAsIntegers)
 {
-    const QByteArray bytes = Stream(
-        "Other", Cat({
-                     S("Page.LeftMargin"),
-                     H("02 05"), // 5
-                     S("Page.RightMargin"),
-                     H("03 2C 01"), // 300
-                     S("Page.TopMargin"),
-                     H("04 A0 86 01 00"), // 100000
-                     S("Bands"),
-                     H("0E 01"),
-                     S("Text"),
-                     H("06 04 CE AC D0 DE"), // "维修" as GBK bytes
-                     H("00 00"),             //
-                     S("Columns"),
-                     H("0E 01"),
-                     S("FieldName"),
-                     H("0C 04 00 00 00 CE AC D0 DE"), // GBK, long form
-                     S("Format"),
-                     H("12 05 00 00 00 E5 FF 30 00 2E 00 30 00 30 00"), // "￥0.00" UTF-16
-                     S("MasterOption.Expression"),
-                     H("14 08 00 00 00 E7 BB B4 E4 BF AE 2B 31"), // UTF-8
-                     H("00 00"),                                  //
-                     S("ColsTitle.TitleArray.Strings"),
-                     H("01"), //
-                     H("06"),
-                     S("one"), //
-                     H("0C 03 00 00 00"),
-                     QByteArray("two"),            //
-                     H("12 01 00 00 00 09 4E"),    // "三"
-                     H("14 03 00 00 00 E5 9B 9B"), // "四"
-                     H("00"),
-                     // The design position of a component placed on a form: read and dropped.
-                     S("Left"),
-                     H("03 10 01"),
-                     S("Top"),
-                     H("02 20"),
-                 }));
+    const QByteArray bytes =
+        Stream("Other", Cat({
+                            S("Page.LeftMargin"),
+                            H("02 05"), // 5
+                            S("Page.RightMargin"),
+                            H("03 2C 01"), // 300
+                            S("Page.TopMargin"),
+                            H("04 A0 86 01 00"), // 100000
+                            S("Bands"),
+                            H("0E 01"),
+                            S("Text"),
+                            H("06 04 CE AC D0 DE"), // "维修" as GBK bytes
+                            H("00 00"),             //
+                            S("Columns"),
+                            H("0E 01"),
+                            S("FieldName"),
+                            H("0C 04 00 00 00 CE AC D0 DE"), // GBK, long form
+                            S("Format"),
+                            H("12 05 00 00 00 E5 FF 30 00 2E 00 30 00 30 00"), // "￥0.00" UTF-16
+                            S("MasterOption.Expression"),
+                            H("14 08 00 00 00 E7 BB B4 E4 BF AE 2B 31"), // UTF-8
+                            H("00 00"),                                  //
+                            S("ColsTitle.TitleArray.Strings"),
+                            H("01"), //
+                            H("06"),
+                            S("one"), //
+                            H("0C 03 00 00 00"),
+                            QByteArray("two"),            //
+                            H("12 01 00 00 00 09 4E"),    // "三"
+                            H("14 03 00 00 00 E5 9B 9B"), // "四"
+                            H("00"),
+                            // The design position of a component placed on a form.
+                            S("Left"),
+                            H("03 10 01"),
+                            S("Top"),
+                            H("02 20"),
+                        }));
     TVorletReport report;
     Load(report, bytes);
     EXPECT_EQ(report.Name(), QStringLiteral("Other"));
     EXPECT_EQ(report.Page().LeftMargin(), 5);
+    EXPECT_EQ(report.DesignLeft(), 272);
+    EXPECT_EQ(report.DesignTop(), 32);
     EXPECT_EQ(report.Page().RightMargin(), 300);
     EXPECT_EQ(report.Page().TopMargin(), 100000);
     EXPECT_EQ(report.Bands()[0].Text(), QStringLiteral("维修"));
@@ -519,6 +554,42 @@ TEST(ReportFileRead, StringsInEveryTagAndRealsAsIntegers)
     EXPECT_EQ(report.ColsTitle().TitleArray(),
               (TStrings{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("三"),
                         QStringLiteral("四")}));
+}
+
+// A file cut inside its rows still loads, with the signs of it: a last row
+// without its line end, or a row with fewer cells than there are columns.
+TEST(ReportFileRead, SignsOfAFileCutShort)
+{
+    struct TCase
+    {
+        const char* Name;
+        QString Rows;
+        bool LastRowUnended;
+        std::optional<int> FirstShortRow;
+        int RowCount;
+    };
+    const TCase cases[] = {
+        {"whole", u"┆a┆2019-2023\r\n┆b┆2020-2024\r\n"_qs, false, std::nullopt, 2},
+        {"no rows", u""_qs, false, std::nullopt, 0},
+        {"lines ending at LF", u"┆a┆2019-2023\n┆b┆2020-2024\n"_qs, false, std::nullopt, 2},
+        {"cut inside the last row", u"┆a┆2019-2023\r\n┆b┆2020-20"_qs, true, std::nullopt, 2},
+        {"cut before the second cell", u"┆a┆2019-2023\r\n┆b"_qs, true, 2, 2},
+        {"no final line end", u"┆a┆2019-2023\r\n┆b┆2020-2024"_qs, true, std::nullopt, 2},
+        {"a row short of cells", u"┆a\r\n┆b┆2020-2024\r\n"_qs, false, 1, 2},
+    };
+    TVorletReport written;
+    written.Columns().Add().SetFieldName(u"name"_qs);
+    written.Columns().Add().SetFieldName(u"years"_qs);
+    const QByteArray settings = ReportFileBytes(written);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TVorletReport read;
+        const TReportFileLoad load = LoadReportFromBytes(read, settings + ToGbk(c.Rows));
+        EXPECT_EQ(load.LastRowUnended, c.LastRowUnended);
+        EXPECT_EQ(load.FirstShortRow, c.FirstShortRow);
+        EXPECT_EQ(load.MayBeCutShort(), c.LastRowUnended || c.FirstShortRow);
+        EXPECT_EQ(read.RowStore().Count(), c.RowCount);
+    }
 }
 
 TEST(ReportFileRead, RowsEndAtCrLfLoneCrOrLoneLf)

@@ -158,6 +158,12 @@ TEST(ConversionsFormatFloat, PictureTable)
         {"E- shows minus", "0.00E-00", 0.00012345, "1.23E-04"},
         {"lower-case e", "0.00e+0", 12345, "1.23e+4"},
         {"scientific zero", "0.00E+00", 0, "0.00E+00"},
+        // A number keeps at least one mantissa digit.
+        {"scientific zero of optional digits", "#.##E+00", 0, "0E+00"},
+        {"scientific zero of one optional digit", "#E+0", 0, "0E+0"},
+        // The exponent takes at most four digits; further zeros ask for nothing.
+        {"five exponent zeros", "0.0E+00000", 1, "1.0E+0000"},
+        {"six exponent zeros, a wide exponent", "0E+000000", 1e300, "1E+0300"},
         // 12345 to four digits: the exact half 1234|5 rounds up.
         {"two integer digits", "00.00E+00", 12345, "12.35E+03"},
         {"mantissa carry", "0.0E+0", 99.96, "1.0E+2"},

@@ -481,4 +481,32 @@ TEST(PageImage, ScaledImageHasScaledSizeAndContent)
     EXPECT_TRUE(RenderPageImage(TMetafile(), 1.0).isNull());
 }
 
+// A printed page (600 dots per inch) as a 150-dpi image: each row's rule
+// and the next row's background, a dot below it, fall into one image pixel
+// row, and the rule stays on top as on paper.
+TEST(PageImage, PrintedPageImageKeepsRulesOverTheBackgroundsBelowThem)
+{
+    constexpr int rules = 10, rowHeightPx = 40;
+    TMetafile page;
+    {
+        TMetafileCanvas canvas(page, 600);
+        canvas.SetPen(OnePixelPen(clBlack));
+        canvas.SetBrushColor(clCream);
+        for (int i = 0; i < rules; ++i) {
+            const int y = 20 + i * rowHeightPx;
+            canvas.Polyline({0, y}, {400, y});
+            canvas.FillRect({0, y + 1, 400, y + rowHeightPx});
+        }
+    }
+    page.SetSize(400, 440);
+    const QImage image = RenderPrintedPageImage(page, 150);
+    ASSERT_EQ(image.size(), QSize(100, 110));
+    EXPECT_EQ(image.dotsPerMeterX(), qRound(150 / 0.0254));
+    for (int i = 0; i < rules; ++i) {
+        SCOPED_TRACE(i);
+        // The rule at 600 dpi row 20 + 40 i is image row 5 + 10 i.
+        EXPECT_TRUE(IsDark(image.pixel(50, 5 + i * rowHeightPx / 4)));
+    }
+}
+
 } // namespace

@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <optional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -26,13 +28,24 @@ struct TRun
     QString Err;
 };
 
-TRun RunVorletPrint(const QStringList& arguments, const QProcessEnvironment& environment =
-                                                      QProcessEnvironment::systemEnvironment())
+TRun RunVorletPrint(
+    const QStringList& arguments,
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+    std::optional<rlim_t> fileSizeLimit = std::nullopt)
 {
     const QString program = QStringLiteral(VORLET_BINARY_DIR "/vorletprint");
     EXPECT_TRUE(QFile::exists(program)) << "build the vorletprint target first";
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (fileSizeLimit) {
+        // A write past the limit fails with EFBIG instead of ending the
+        // program, as on a full disk.
+        process.setChildProcessModifier([limit = *fileSizeLimit]() {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit size{limit, limit};
+            setrlimit(RLIMIT_FSIZE, &size);
+        });
+    }
     process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(120000)) << arguments.join(u' ').toStdString();
     TRun run;
@@ -192,11 +205,70 @@ TEST_F(VorletPrint, PngPagesInRangeAtTheirResolution)
     EXPECT_GT(dark, 500);
 }
 
+// The range is checked against the printed pages before any output is
+// written or folder made.
 TEST_F(VorletPrint, PageRangeBeyondTheReportFails)
 {
-    const TRun run = RunVorletPrint(
-        {u"--demo"_qs, u"2"_qs, u"--png"_qs, Path(u"png"_qs), u"--pages"_qs, u"500-"_qs});
+    const TRun run = RunVorletPrint({u"--demo"_qs, u"2"_qs, u"--save"_qs, Path(u"r.rep"_qs),
+                                     u"--pdf"_qs, Path(u"r.pdf"_qs), u"--png"_qs, Path(u"png"_qs),
+                                     u"--pages"_qs, u"500-"_qs});
     ExpectOneErrorLine(run, 1, u"500"_qs);
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+}
+
+// The images are the printed pages, page for page, whatever their resolution.
+TEST_F(VorletPrint, PngPagesAreThePrintedPages)
+{
+    for (const QString& dpi : {u"150"_qs, u"10"_qs}) {
+        SCOPED_TRACE(dpi.toStdString());
+        const QString dir = Path(u"png"_qs + dpi);
+        const TRun run = RunVorletPrint({u"--demo"_qs, u"1"_qs, u"--pdf"_qs, Path(dpi + u".pdf"_qs),
+                                         u"--png"_qs, dir, u"--dpi"_qs, dpi});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+        const QRegularExpressionMatch printed =
+            QRegularExpression(u"\\((\\d+) pages\\)"_qs).match(run.Out);
+        ASSERT_TRUE(printed.hasMatch()) << run.Out.toStdString();
+        EXPECT_EQ(QDir(dir).entryList(QDir::Files).size(), printed.captured(1).toInt());
+    }
+}
+
+// An output that cannot be written whole (a file-size limit here, a full
+// disk elsewhere) says why, leaves no part of itself, and leaves the file
+// there before as it was.
+TEST_F(VorletPrint, OutputThatCannotBeWrittenSaysWhyAndKeepsTheEarlierFile)
+{
+    struct TCase
+    {
+        const char* Name;
+        QStringList Output; // its options, with %1 for the case's folder
+        QString File;       // that the output writes
+    };
+    const TCase cases[] = {
+        {"image", {u"--png"_qs, u"%1"_qs, u"--pages"_qs, u"1"_qs}, u"page-001.png"_qs},
+        {"report file", {u"--save"_qs, u"%1/r.rep"_qs}, u"r.rep"_qs},
+    };
+    const QByteArray earlier = "the file before the run";
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QDir dir(Path(QString::fromLatin1(c.Name)));
+        ASSERT_TRUE(dir.mkpath(u"."_qs));
+        {
+            QFile file(dir.filePath(c.File));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(earlier);
+        }
+        QStringList arguments = {u"--demo"_qs, u"2"_qs};
+        for (const QString& argument : c.Output)
+            arguments << QString(argument).replace(u"%1"_qs, dir.path());
+        const TRun run = RunVorletPrint(arguments, QProcessEnvironment::systemEnvironment(), 1000);
+        ExpectOneErrorLine(run, 1, u"File too large"_qs);
+        EXPECT_TRUE(run.Err.contains(c.File)) << run.Err.toStdString();
+        QFile after(dir.filePath(c.File));
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(after.readAll() == earlier);
+        EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden), QStringList{c.File});
+    }
 }
 
 TEST_F(VorletPrint, AllDemosToPdfsAndFirstPageImages)
@@ -308,6 +380,9 @@ TEST_F(VorletPrint, BadCommandLines)
          {u"--file"_qs, u"a.rep"_qs, u"--db"_qs, u"QSQLITE:x"_qs, u"--pdf"_qs, pdf},
          u"--db"_qs},
         {"twice", {u"--demo"_qs, u"1"_qs, u"--demo"_qs, u"2"_qs, u"--pdf"_qs, pdf}, u"twice"_qs},
+        {"output over the input",
+         {u"--file"_qs, Path(u"r.rep"_qs), u"--pdf"_qs, Path(u"r.rep"_qs)},
+         u"would write over"_qs},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -315,6 +390,29 @@ TEST_F(VorletPrint, BadCommandLines)
         ExpectOneErrorLine(run, 2, c.Needle);
     }
     EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(QFile::exists(Path(u"r.rep"_qs)));
+}
+
+// A report file cut inside its rows still prints what it holds, and the
+// tool says on stderr that the file may be cut short.
+TEST_F(VorletPrint, ReportFileCutInsideItsRowsPrintsWithAWarning)
+{
+    const QString rep = Path(u"cut.rep"_qs);
+    ASSERT_EQ(RunVorletPrint({u"--demo"_qs, u"2"_qs, u"--save"_qs, rep}).ExitCode, 0);
+    {
+        QFile file(rep);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(file.size() - 7)); // the line end and a few characters
+    }
+    const QString pdf = Path(u"cut.pdf"_qs);
+    const TRun run = RunVorletPrint({u"--file"_qs, rep, u"--pdf"_qs, pdf});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const QStringList lines = run.Err.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << run.Err.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(u"vorletprint: warning: "_qs)) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(u"cut.rep"_qs)) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(u"cut short"_qs)) << lines[0].toStdString();
+    EXPECT_TRUE(QFile::exists(pdf));
 }
 
 // Reports that cannot be rendered: exit status 1 and the reason.

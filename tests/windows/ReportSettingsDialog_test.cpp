@@ -16,8 +16,10 @@
 #include "windows/BandList.h"
 #include "windows/DesignDialogs.h"
 #include "windows/LineSettingsDialog.h"
+#include "windows/PreviewWindow.h"
 #include "windows/ReportSettingsDialog.h"
 #include "windows/SampleImage.h"
+#include "windows/VorletWindows.h"
 
 #include <QCheckBox>
 #include <QFontDialog>
@@ -453,10 +455,16 @@ TEST_F(SettingsDialogTest, PreviewRunsOnTheCurrentSettings)
     int afterPrint = 0;
     report.SetAfterPrint([&afterPrint](TComponent&) { ++afterPrint; });
     RetypeField(Control<QLineEdit>("leftMargin"), "30");
+    RegisterVorletWindows();
     QTest::mouseClick(Control<QPushButton>("preview"), Qt::LeftButton);
     EXPECT_EQ(afterPrint, 1);
     EXPECT_GE(report.PageCountQuery(), 1);
     EXPECT_TRUE(dialog->isVisible());
+    // The pages show in the preview window, beside the dialog.
+    TPreviewWindow* window = PreviewWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Report(), &report);
+    window->close();
 }
 
 TEST(Design, WithoutRegisteredDialogsRaisesAClearError)

@@ -9,7 +9,11 @@
 #include <QString>
 #include <vector>
 
-enum class TOperation { opInsert, opRemove };
+enum class TOperation
+{
+    opInsert,
+    opRemove
+};
 
 class TComponent : public TPersistent
 {
@@ -32,6 +36,13 @@ public:
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
 
+    // Where the component sat on the form it was designed on (0 to 65535
+    // each): nothing here uses it, but a file that records it keeps it.
+    int DesignLeft() const { return designLeft_; }
+    void SetDesignLeft(int left) { designLeft_ = left; }
+    int DesignTop() const { return designTop_; }
+    void SetDesignTop(int top) { designTop_ = top; }
+
     // Asks that other hears of this component's destruction through
     // Notification(this, opRemove), though other is not its sibling.
     void FreeNotification(TComponent* other);
@@ -49,6 +60,8 @@ private:
     TComponent* owner_ = nullptr;
     QString name_;
     int tag_ = 0;
+    int designLeft_ = 0;
+    int designTop_ = 0;
     std::vector<TComponent*> components_;
     std::vector<TComponent*> freeNotifies_;
 };

@@ -129,7 +129,8 @@ struct Picture
     void Exponent(char16_t, char16_t, int zeros)
     {
         scientific = true;
-        minExponentDigits = zeros;
+        // The exponent takes at most four digits, however many zeros follow.
+        minExponentDigits = std::min(zeros, 4);
     }
 };
 
@@ -183,6 +184,9 @@ Number ScientificNumber(double magnitude, const Picture& picture, int integerDig
     if (magnitude == 0) {
         PadInteger(picture.MinIntegerDigits(), number);
         number.fractionDigits.insert(number.fractionDigits.end(), picture.minDecimals, '0');
+        // A mantissa of optional digits only still shows one.
+        if (number.integerDigits.isEmpty() && number.fractionDigits.isEmpty())
+            number.integerDigits.append('0');
         return number;
     }
     DecimalDigits d;

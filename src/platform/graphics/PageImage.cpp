@@ -13,16 +13,21 @@
 
 #include <cmath>
 
-void PaintPage(QPainter& painter, const TMetafile& page, double scale)
+namespace {
+
+void PaintPageInOrder(QPainter& painter, const TMetafile& page, double scale, TDrawOrder order)
 {
     painter.save();
     painter.scale(scale, scale);
-    TPainterCanvas canvas(painter, page.PixelsPerInch());
-    page.PlayTo(canvas, 0, 0);
+    {
+        TPainterCanvas canvas(painter, page.PixelsPerInch());
+        canvas.SetDrawOrder(order);
+        page.PlayTo(canvas, 0, 0);
+    }
     painter.restore();
 }
 
-QImage RenderPageImage(const TMetafile& page, double scale, QColor background)
+QImage PageImage(const TMetafile& page, double scale, QColor background, TDrawOrder order)
 {
     const int width = int(std::nearbyint(page.Width() * scale));
     const int height = int(std::nearbyint(page.Height() * scale));
@@ -31,7 +36,29 @@ QImage RenderPageImage(const TMetafile& page, double scale, QColor background)
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(background);
     QPainter painter(&image);
-    PaintPage(painter, page, scale);
+    PaintPageInOrder(painter, page, scale, order);
+    return image;
+}
+
+} // namespace
+
+void PaintPage(QPainter& painter, const TMetafile& page, double scale)
+{
+    PaintPageInOrder(painter, page, scale, TDrawOrder::AsCalled);
+}
+
+QImage RenderPageImage(const TMetafile& page, double scale, QColor background)
+{
+    return PageImage(page, scale, background, TDrawOrder::AsCalled);
+}
+
+QImage RenderPrintedPageImage(const TMetafile& page, int dotsPerInch)
+{
+    QImage image = PageImage(page, double(dotsPerInch) / page.PixelsPerInch(), Qt::white,
+                             TDrawOrder::FillsFirstAtPageResolution);
+    const int dotsPerMetre = qRound(dotsPerInch / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
     return image;
 }
 

@@ -54,6 +54,12 @@ struct TPainterCanvas::TFillJob
     QBrush Brush;
 };
 
+namespace {
+// The size of a device pixel in the painter's units; nullopt when the
+// painter's transform rotates or shears.
+std::optional<double> DevicePixel(const QPainter& painter);
+} // namespace
+
 // Painters that write a document (PDF, printers) write every change of pen,
 // brush or hints into the page, and QPainter marks hints changed even when
 // set to what they were: the canvas changes the painter's state only where
@@ -87,7 +93,15 @@ struct TPainterCanvas::TState
     bool Ready() const { return painter && painter->isActive(); }
     bool Deferring() const
     {
-        return order == TDrawOrder::FillsFirst && !painter->paintEngine()->isExtended();
+        return (order == TDrawOrder::FillsFirst && !painter->paintEngine()->isExtended()) ||
+               order == TDrawOrder::FillsFirstAtPageResolution;
+    }
+    // The pixel in which waiting texts and lines are judged to touch a fill.
+    std::optional<double> TouchPixel() const
+    {
+        if (order == TDrawOrder::FillsFirstAtPageResolution)
+            return 1.0;
+        return DevicePixel(*painter);
     }
 };
 
@@ -248,14 +262,14 @@ std::optional<double> DevicePixel(const QPainter& painter)
 }
 
 // Where the glyphs of text drawn from (x, y) as its top-left corner can
-// touch pixels; nullopt where that is not known beforehand.
-std::optional<QRectF> TextBounds(const QPainter& painter, TFontTable& table, const TFont& font,
+// touch pixels of pixel size (in the painter's units); nullopt where that
+// is not known beforehand.
+std::optional<QRectF> TextBounds(std::optional<double> pixel, TFontTable& table, const TFont& font,
                                  int x, int y, const QString& text)
 {
     // Bold strokes, slanted and underlined glyphs reach past their outline boxes.
     if (font.Style() != 0)
         return std::nullopt;
-    const std::optional<double> pixel = DevicePixel(painter);
     if (!pixel)
         return std::nullopt;
     const std::optional<QRectF> ink = table.InkBounds(text);
@@ -269,11 +283,10 @@ std::optional<QRectF> TextBounds(const QPainter& painter, TFontTable& table, con
     return ink->translated(x, y).adjusted(-margin, -margin, margin, margin);
 }
 
-// Where a line from a to b in pen can touch pixels; nullopt where that is
-// not known beforehand.
-std::optional<QRectF> LineBounds(const QPainter& painter, const QPen& pen, QPoint a, QPoint b)
+// Where a line from a to b in pen can touch pixels of pixel size (in the
+// painter's units); nullopt where that is not known beforehand.
+std::optional<QRectF> LineBounds(std::optional<double> pixel, const QPen& pen, QPoint a, QPoint b)
 {
-    const std::optional<double> pixel = DevicePixel(painter);
     if (!pixel)
         return std::nullopt;
     // A one-pixel line (the only cosmetic pen here) runs along pixel edges:
@@ -294,7 +307,7 @@ std::optional<QRectF> LineBounds(const QPainter& painter, const QPen& pen, QPoin
 bool InkInside(const QPainter& painter, TFontTable& table, const TFont& font, const TRect& rect,
                int x, int y, const QString& text)
 {
-    const std::optional<QRectF> bounds = TextBounds(painter, table, font, x, y, text);
+    const std::optional<QRectF> bounds = TextBounds(DevicePixel(painter), table, font, x, y, text);
     if (!bounds)
         return false;
     return bounds->isEmpty() || (bounds->left() >= rect.Left && bounds->right() <= rect.Right &&
@@ -442,7 +455,7 @@ void TPainterCanvas::AddLine(TLineJob job)
         return;
     }
     const std::optional<QRectF> bounds =
-        LineBounds(*d_->painter, job.Pen, job.Line.p1(), job.Line.p2());
+        LineBounds(d_->TouchPixel(), job.Pen, job.Line.p1(), job.Line.p2());
     if (!bounds) {
         // A later fill may not go ahead of a line whose reach is unknown.
         Flush();
@@ -468,7 +481,8 @@ void TPainterCanvas::TextOut(int x, int y, const QString& text)
     TFontTable& table = FontTable();
     TTextJob job = TextJob(table, x, y, text);
     if (d_->Deferring()) {
-        const std::optional<QRectF> bounds = TextBounds(*d_->painter, table, Font(), x, y, text);
+        const std::optional<QRectF> bounds =
+            TextBounds(d_->TouchPixel(), table, Font(), x, y, text);
         if (!bounds) {
             // A later fill may not go ahead of a text whose reach is unknown.
             Flush();

@@ -29,7 +29,12 @@ enum class TDrawOrder
     // at its resolution; the document changes pens far less often, and a
     // rule stays on top of the background that starts a pixel beside it
     // when a viewer draws both into the same coarser screen pixel.
-    FillsFirst
+    FillsFirst,
+    // For recorded pages painted smaller than recorded, on any painter: as
+    // FillsFirst, with touching judged in the recording's pixels rather than
+    // the device's, so a rule the printer draws beside a background stays
+    // on top of it where the smaller image puts both into one pixel.
+    FillsFirstAtPageResolution
 };
 
 class TPainterCanvas final : public TCanvas

@@ -44,6 +44,8 @@ public:
     // The pages of the last job (the current one while printing), each at
     // the printer's resolution and sized to the page.
     const std::vector<TMetafile>& Pages() const { return pages_; }
+    // Hands the pages of the last job over, leaving none.
+    std::vector<TMetafile> TakePages() { return std::move(pages_); }
     // Jobs begun so far, and the Title the last one started with.
     int JobCount() const { return jobCount_; }
     const QString& JobTitle() const { return jobTitle_; }

@@ -1,11 +1,11 @@
 #include "platform/streaming/PropertyRecords.h"
 
 #include "platform/core/Collection.h"
-#include "platform/streaming/ComponentReader.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Properties.h"
-#include "platform/streaming/StreamFormat.h"
 #include "platform/core/Strings.h"
+#include "platform/streaming/ComponentReader.h"
+#include "platform/streaming/StreamFormat.h"
 
 #include <cmath>
 #include <limits>
@@ -24,10 +24,9 @@ struct TPropertyRecords::TRecord
 namespace {
 const QString aPropertyName = QStringLiteral("a property name");
 
-bool IsDesignPosition(QStringView name)
+bool IsName(QStringView name, QLatin1String expected)
 {
-    return name.compare(QLatin1String("Left"), Qt::CaseInsensitive) == 0 ||
-           name.compare(QLatin1String("Top"), Qt::CaseInsensitive) == 0;
+    return name.compare(expected, Qt::CaseInsensitive) == 0;
 }
 
 // The chain of properties a dotted record name passes through, and whether it
@@ -186,8 +185,12 @@ TPropertyRecords TPropertyRecords::Read(TComponentReader& reader, const TPropert
         const QString name = reader.ReadName(aPropertyName);
         const std::optional<TResolved> resolved = Resolve(table, name);
         if (!resolved) {
-            if (scope == TRecordScope::Component && IsDesignPosition(name)) {
-                reader.ReadInteger();
+            if (scope == TRecordScope::Component && IsName(name, QLatin1String("Left"))) {
+                records.designLeft_ = static_cast<int>(reader.ReadInteger() & 0xFFFF);
+                continue;
+            }
+            if (scope == TRecordScope::Component && IsName(name, QLatin1String("Top"))) {
+                records.designTop_ = static_cast<int>(reader.ReadInteger() & 0xFFFF);
                 continue;
             }
             reader.Fail(nameOffset, QStringLiteral("property \"%1\" does not exist in %2")

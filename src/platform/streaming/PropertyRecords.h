@@ -10,7 +10,7 @@ class TPersistent;
 class TPropertyTable;
 
 // Where the records stand: the properties of a component also hold its
-// design position ("Left", "Top"), which is read and dropped.
+// design position ("Left", "Top"), which is read and kept apart.
 enum class TRecordScope
 {
     Component,
@@ -33,8 +33,13 @@ public:
     static TPropertyRecords Read(TComponentReader& reader, const TPropertyTable& table,
                                  TRecordScope scope);
 
-    // Records kept (design-position records are dropped).
+    // Records kept (the design position not counted).
     int Count() const;
+    // The design position read with a component's records; 0 where the
+    // records have none. Like the form that wrote it, each keeps the low 16
+    // bits of the value.
+    int DesignLeft() const { return designLeft_; }
+    int DesignTop() const { return designTop_; }
 
     // Assigns the records in stream order through the properties' setters,
     // so each setter's side effects happen as they would by hand. A
@@ -45,4 +50,6 @@ public:
 private:
     struct TRecord;
     std::vector<TRecord> records_;
+    int designLeft_ = 0;
+    int designTop_ = 0;
 };

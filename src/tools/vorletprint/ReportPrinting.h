@@ -7,26 +7,27 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
+class TMetafile;
 class TVorletReport;
 
 // Prints on the built-in PDF printer into pdfFile; returns the page count.
 int PrintToPdf(TVorletReport& report, const QString& pdfFile, const QString& label);
 
-struct TPngPages
-{
-    int PageCount = 0; // pages of the report
-    QStringList Files; // the images written
-};
+// The pages of the report as the PDF printer prints them (its resolution,
+// its layout), kept as recorded pictures for images made afterwards.
+std::vector<TMetafile> PrintToPages(TVorletReport& report, const QString& label);
 
-// Images of the pages in range at dpi, named by fileName(page number): the
-// report is printed on a printer of that resolution, so every fill, rule
-// and text lands on whole image pixels as it would on paper (pages printed
-// at 600 dots per inch and scaled down lose one-pixel rules under the cell
-// fills beside them). Raises EUsageError when the range starts beyond the
-// last page.
-TPngPages PrintToPng(TVorletReport& report, const TPageRange& range, int dpi,
-                     const std::function<QString(int page)>& fileName, const QString& label);
+// Raises EUsageError when range starts beyond the last of pageCount pages.
+void CheckPageRange(const TPageRange& range, int pageCount);
+
+// Writes the pages in range (checked) as PNG images at dpi, named by
+// fileName(page number); returns the files written. Each image is written
+// beside its file and renamed over it once complete, so a failed write
+// leaves no part of an image and an earlier image as it was.
+QStringList WritePngPages(const std::vector<TMetafile>& pages, const TPageRange& range, int dpi,
+                          const std::function<QString(int page)>& fileName);
 
 struct TPrinted
 {

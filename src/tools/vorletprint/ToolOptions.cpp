@@ -1,21 +1,42 @@
 #include "tools/vorletprint/ToolOptions.h"
 
+#include "demo/DemoDatabase.h"
+#include "demo/DemoReports.h"
 #include "tools/vorletprint/UsageError.h"
 
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
+
+#include <functional>
 
 namespace {
 
-// Options that take a value, and those that do not.
-const QStringList ValueOptions = {QStringLiteral("--demo"), QStringLiteral("--file"),
-                                  QStringLiteral("--db"),   QStringLiteral("--pdf"),
-                                  QStringLiteral("--png"),  QStringLiteral("--pages"),
-                                  QStringLiteral("--dpi"),  QStringLiteral("--printer"),
-                                  QStringLiteral("--save"), QStringLiteral("--all-demos")};
-const QStringList FlagOptions = {QStringLiteral("--help"), QStringLiteral("-h")};
+// The options of what to render and how; the outputs come from OutputOptions().
+const QStringList InputOptions = {QStringLiteral("--demo"), QStringLiteral("--file"),
+                                  QStringLiteral("--db"),   QStringLiteral("--pages"),
+                                  QStringLiteral("--dpi"),  QStringLiteral("--all-demos")};
+const QString HelpOption = QStringLiteral("--help");
+const QString HelpShortOption = QStringLiteral("-h");
 
 constexpr int MinDpi = 10;
 constexpr int MaxDpi = 1200;
+
+// "--pdf" as QCommandLineParser names it: "pdf".
+QString BareName(const QString& option)
+{
+    return option.mid(option.startsWith(u"--") ? 2 : 1);
+}
+
+QStringList ValueOptions()
+{
+    QStringList names = InputOptions;
+    for (const TOutputOption& output : OutputOptions())
+        names << output.Name;
+    return names;
+}
 
 int ParseNumber(const QString& option, const QString& value, int low, int high, const QString& what)
 {
@@ -36,8 +57,7 @@ void Check(bool condition, const QString& message)
         throw EUsageError(message);
 }
 
-} // namespace
-
+// "A-B", "A" or "A-"; EUsageError otherwise.
 TPageRange ParsePageRange(const QString& text)
 {
     const auto bad = [&text]() {
@@ -63,38 +83,192 @@ TPageRange ParsePageRange(const QString& text)
     return range;
 }
 
-TToolOptions ParseToolOptions(const QStringList& arguments)
+// The argument that brought QCommandLineParser's unknown option name: "--colour"
+// for "colour", "-x" or "-hx" for "x" (single-dash words are short options).
+QString UnknownArgument(const QStringList& arguments, const QString& name)
 {
-    QHash<QString, QString> values;
-    bool help = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        QString option = arguments[i];
-        std::optional<QString> value;
-        if (const qsizetype eq = option.indexOf(u'='); option.startsWith(u'-') && eq > 0) {
-            value = option.mid(eq + 1);
-            option.truncate(eq);
-        }
-        if (FlagOptions.contains(option)) {
-            Check(!value, QStringLiteral("%1 takes no value").arg(option));
-            help = true;
-            continue;
-        }
-        if (!ValueOptions.contains(option)) {
-            Check(!option.startsWith(u'-'),
-                  QStringLiteral("unknown option '%1' (see --help)").arg(option));
-            throw EUsageError(QStringLiteral("unexpected argument '%1' (see --help)").arg(option));
-        }
-        if (!value) {
-            Check(i + 1 < arguments.size(), QStringLiteral("%1 needs a value").arg(option));
-            value = arguments[++i];
-        }
-        Check(!values.contains(option), QStringLiteral("%1 given twice").arg(option));
-        Check(!value->isEmpty(), QStringLiteral("%1 needs a value").arg(option));
-        values.insert(option, *value);
+    for (const QString& argument : arguments) {
+        const QString option = argument.section(u'=', 0, 0);
+        if (option == QStringLiteral("--") + name)
+            return option;
+        if (name.size() == 1 && option.startsWith(u'-') && !option.startsWith(u"--") &&
+            option.contains(name))
+            return option;
     }
+    return QStringLiteral("--") + name;
+}
 
+// Raises the message of a command line QCommandLineParser refused.
+[[noreturn]] void RaiseParseError(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        throw EUsageError(QStringLiteral("unknown option '%1' (see --help)")
+                              .arg(UnknownArgument(arguments, unknown.front())));
+    // The parser takes the next argument as an option's value, whatever it
+    // is: only the last argument can lack one.
+    if (!arguments.isEmpty() && ValueOptions().contains(arguments.back()))
+        throw EUsageError(QStringLiteral("%1 needs a value").arg(arguments.back()));
+    for (const QString& argument : arguments) {
+        const QString option = argument.section(u'=', 0, 0);
+        if (argument.contains(u'=') && (option == HelpOption || option == HelpShortOption))
+            throw EUsageError(QStringLiteral("%1 takes no value").arg(option));
+    }
+    throw EUsageError(parser.errorText());
+}
+
+// "--pdf, --png, --printer" + conjunction + " --save".
+QString OutputNames(const QString& conjunction)
+{
+    QStringList names;
+    for (const TOutputOption& output : OutputOptions())
+        names << output.Name;
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + u' ' + conjunction + u' ' + last;
+}
+
+// Where a path leads, to tell whether two paths name one file: the real
+// path of what exists, else the real path of the folder it would be made in.
+QString RealPlace(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (!folder.isEmpty())
+        return folder + u'/' + info.fileName();
+    return QDir::cleanPath(info.absoluteFilePath());
+}
+
+// A file or folder the run reads or writes.
+struct TPathUse
+{
+    QString Option;
+    QString Path;
+    bool Written = false;
+    // Set for a folder written to: whether a file of that name is one it writes.
+    std::function<bool(const QString& fileName)> WritesFile;
+};
+
+// Whether b is a file that folder output a writes.
+bool WritesInto(const TPathUse& a, const QString& placeA, const QString& placeB)
+{
+    if (!a.WritesFile)
+        return false;
+    const QFileInfo file(placeB);
+    return file.absolutePath() == placeA && a.WritesFile(file.fileName());
+}
+
+// Raises EUsageError when an output would write over an input or over
+// another output, before anything is written.
+void CheckPathsApart(const std::vector<TPathUse>& uses)
+{
+    for (std::size_t i = 0; i < uses.size(); ++i) {
+        for (std::size_t j = i + 1; j < uses.size(); ++j) {
+            const TPathUse& a = uses[i];
+            const TPathUse& b = uses[j];
+            if (!a.Written && !b.Written)
+                continue;
+            const QString placeA = RealPlace(a.Path);
+            const QString placeB = RealPlace(b.Path);
+            if (placeA != placeB && !WritesInto(a, placeA, placeB) &&
+                !WritesInto(b, placeB, placeA))
+                continue;
+            const TPathUse& writer = a.Written ? a : b;
+            const TPathUse& other = a.Written ? b : a;
+            // The file as the writer names it, not the folder it would be written in.
+            const QString path = writer.WritesFile ? other.Path : writer.Path;
+            if (other.Written)
+                throw EUsageError(
+                    QStringLiteral("%1 and %2 both write \"%3\"").arg(a.Option, b.Option, path));
+            throw EUsageError(QStringLiteral("%1 would write over the input of %2, \"%3\"")
+                                  .arg(writer.Option, other.Option, path));
+        }
+    }
+}
+
+bool IsPngPageFileName(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^page-\\d{3,}\\.png$"));
+    return pattern.match(name).hasMatch();
+}
+
+bool IsAllDemosFileName(const QString& name)
+{
+    for (int number = 1; number <= DemoReportCount; ++number)
+        if (name == AllDemosPdfFileName(number) || name == AllDemosPngFileName(number))
+            return true;
+    return false;
+}
+
+std::vector<TPathUse> PathUses(const TToolOptions& options)
+{
+    std::vector<TPathUse> uses;
+    if (!options.ReportFile.isEmpty())
+        uses.push_back({QStringLiteral("--file"), options.ReportFile});
+    // A demonstration report without --db reads the embedded database.
+    if (options.Demo && !options.Database)
+        for (const QString& file : EmbeddedDatabaseFiles(DemoDatabaseFolder()))
+            uses.push_back({QStringLiteral("--demo"), file});
+    // An SQLite database is a file; other drivers' databases are not ours to compare.
+    if (options.Database && options.Database->DriverName == u"QSQLITE" &&
+        !options.Database->DatabaseName.isEmpty() && options.Database->DatabaseName != u":memory:")
+        uses.push_back({QStringLiteral("--db"), options.Database->DatabaseName});
+    for (const TOutputOption& output : OutputOptions()) {
+        const QString& value = options.*output.Value;
+        if (value.isEmpty() || output.Place == TOutputPlace::Device)
+            continue;
+        uses.push_back({output.Name, value, true, output.WritesFile});
+    }
+    if (!options.AllDemosDir.isEmpty())
+        uses.push_back(
+            {QStringLiteral("--all-demos"), options.AllDemosDir, true, IsAllDemosFileName});
+    return uses;
+}
+
+struct TOptionValues
+{
+    QHash<QString, QString> Values; // by option ("--pdf")
+    bool Help = false;
+};
+
+// The options given; EUsageError for anything QCommandLineParser refuses,
+// an option given twice or an empty value.
+TOptionValues OptionValues(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const QStringList valueOptions = ValueOptions();
+    for (const QString& name : valueOptions)
+        parser.addOption(QCommandLineOption(BareName(name), QString(), QStringLiteral("value")));
+    parser.addOption(
+        QCommandLineOption(QStringList{BareName(HelpShortOption), BareName(HelpOption)}));
+    if (!parser.parse(QStringList{QStringLiteral("vorletprint")} + arguments))
+        RaiseParseError(parser, arguments);
+
+    TOptionValues given;
+    QHash<QString, QString>& values = given.Values;
+    for (const QString& bare : parser.optionNames()) {
+        const QString option = QStringLiteral("--") + bare;
+        if (!valueOptions.contains(option))
+            continue;
+        Check(!values.contains(option), QStringLiteral("%1 given twice").arg(option));
+        const QString value = parser.value(bare);
+        Check(!value.isEmpty(), QStringLiteral("%1 needs a value").arg(option));
+        values.insert(option, value);
+    }
+    const QStringList positional = parser.positionalArguments();
+    Check(positional.isEmpty(),
+          QStringLiteral("unexpected argument '%1' (see --help)").arg(positional.value(0)));
+    given.Help = parser.isSet(BareName(HelpOption));
+    return given;
+}
+
+TToolOptions ReadOptions(const QStringList& arguments)
+{
+    const TOptionValues given = OptionValues(arguments);
+    const QHash<QString, QString>& values = given.Values;
     TToolOptions options;
-    if (help)
+    if (given.Help)
         return options;
 
     const bool demo = values.contains(QStringLiteral("--demo"));
@@ -105,7 +279,7 @@ TToolOptions ParseToolOptions(const QStringList& arguments)
 
     if (demo)
         options.Demo = ParseNumber(QStringLiteral("--demo"), values.value(QStringLiteral("--demo")),
-                                   1, 5, QStringLiteral("a report number"));
+                                   1, DemoReportCount, QStringLiteral("a report number"));
     options.ReportFile = values.value(QStringLiteral("--file"));
     options.AllDemosDir = values.value(QStringLiteral("--all-demos"));
     if (values.contains(QStringLiteral("--db"))) {
@@ -116,11 +290,11 @@ TToolOptions ParseToolOptions(const QStringList& arguments)
             throw EUsageError(QStringLiteral("--db: ") + e.Message());
         }
     }
-    options.PdfFile = values.value(QStringLiteral("--pdf"));
-    options.PngDir = values.value(QStringLiteral("--png"));
-    options.SaveFile = values.value(QStringLiteral("--save"));
-    if (values.contains(QStringLiteral("--printer")))
-        options.PrinterName = values.value(QStringLiteral("--printer"));
+    bool anyOutput = false;
+    for (const TOutputOption& output : OutputOptions()) {
+        options.*output.Value = values.value(output.Name);
+        anyOutput = anyOutput || values.contains(output.Name);
+    }
     if (values.contains(QStringLiteral("--dpi"))) {
         Check(!options.PngDir.isEmpty() || allDemos,
               QStringLiteral("--dpi goes with --png or --all-demos"));
@@ -132,18 +306,58 @@ TToolOptions ParseToolOptions(const QStringList& arguments)
         options.Pages = ParsePageRange(values.value(QStringLiteral("--pages")));
     }
 
-    const bool anyOutput = !options.PdfFile.isEmpty() || !options.PngDir.isEmpty() ||
-                           options.PrinterName || !options.SaveFile.isEmpty();
     if (allDemos) {
-        Check(!anyOutput, QStringLiteral("--all-demos chooses its own files; --pdf, --png, "
-                                         "--printer and --save go with --demo or --file"));
+        Check(!anyOutput, QStringLiteral("--all-demos chooses its own files; %1 go with --demo "
+                                         "or --file")
+                              .arg(OutputNames(QStringLiteral("and"))));
         options.Action = TToolAction::AllDemos;
     } else {
-        Check(anyOutput,
-              QStringLiteral("nothing to do: give --pdf, --png, --printer or --save (see --help)"));
+        Check(anyOutput, QStringLiteral("nothing to do: give %1 (see --help)")
+                             .arg(OutputNames(QStringLiteral("or"))));
         options.Action = TToolAction::Render;
     }
+    CheckPathsApart(PathUses(options));
     return options;
+}
+
+} // namespace
+
+const std::vector<TOutputOption>& OutputOptions()
+{
+    static const std::vector<TOutputOption> outputs = {
+        {QStringLiteral("--pdf"), &TToolOptions::PdfFile, TOutputPlace::File, nullptr},
+        {QStringLiteral("--png"), &TToolOptions::PngDir, TOutputPlace::Folder, IsPngPageFileName},
+        {QStringLiteral("--printer"), &TToolOptions::PrinterName, TOutputPlace::Device, nullptr},
+        {QStringLiteral("--save"), &TToolOptions::SaveFile, TOutputPlace::File, nullptr},
+    };
+    return outputs;
+}
+
+QString PngPageFileName(int page)
+{
+    return QStringLiteral("page-%1.png").arg(page, 3, 10, QLatin1Char('0'));
+}
+
+QString AllDemosPdfFileName(int number)
+{
+    return QStringLiteral("demo%1.pdf").arg(number);
+}
+
+QString AllDemosPngFileName(int number)
+{
+    return QStringLiteral("demo%1-page1.png").arg(number);
+}
+
+TParsedCommandLine ParseCommandLine(const QStringList& arguments)
+{
+    TParsedCommandLine result;
+    try {
+        result.Options = ReadOptions(arguments);
+    } catch (const EUsageError& e) {
+        result.Error = e.Message();
+        result.ExitStatus = esUsage;
+    }
+    return result;
 }
 
 QString UsageText()

@@ -6,6 +6,8 @@
 #include "demo/DemoForm.h"
 #include "demo/DemoReports.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/MessageService.h"
+#include "platform/graphics/Metafile.h"
 #include "tools/vorletprint/ReportPrinting.h"
 #include "tools/vorletprint/ToolOptions.h"
 
@@ -51,6 +53,13 @@ std::unique_ptr<TDemoForm> ConnectedForm(const TToolOptions& options)
 void WriteOutputs(TVorletReport& report, const TToolOptions& options, const QString& label,
                   QTextStream& out)
 {
+    // The images' pages go first: a page range beyond the report stops the
+    // run before any output is written or folder made.
+    std::vector<TMetafile> pngPages;
+    if (!options.PngDir.isEmpty()) {
+        pngPages = PrintToPages(report, label);
+        CheckPageRange(options.Pages, static_cast<int>(pngPages.size()));
+    }
     if (!options.SaveFile.isEmpty()) {
         SaveReportToFile(report, options.SaveFile);
         out << "saved " << Absolute(options.SaveFile) << Qt::endl;
@@ -62,18 +71,14 @@ void WriteOutputs(TVorletReport& report, const TToolOptions& options, const QStr
     if (!options.PngDir.isEmpty()) {
         MakeFolder(options.PngDir);
         const QDir dir(options.PngDir);
-        const TPngPages png = PrintToPng(
-            report, options.Pages, options.Dpi,
-            [&dir](int page) {
-                return dir.filePath(
-                    QStringLiteral("page-%1.png").arg(page, 3, 10, QLatin1Char('0')));
-            },
-            label);
-        out << "wrote " << png.Files.size() << " of " << png.PageCount << " pages as images in "
+        const QStringList files =
+            WritePngPages(pngPages, options.Pages, options.Dpi,
+                          [&dir](int page) { return dir.filePath(PngPageFileName(page)); });
+        out << "wrote " << files.size() << " of " << pngPages.size() << " pages as images in "
             << Absolute(options.PngDir) << Qt::endl;
     }
-    if (options.PrinterName) {
-        const TPrinted printed = PrintToPrinter(report, *options.PrinterName, label);
+    if (!options.PrinterName.isEmpty()) {
+        const TPrinted printed = PrintToPrinter(report, options.PrinterName, label);
         if (printed.PdfFile.isEmpty())
             out << "printed " << printed.PageCount << " pages on " << printed.PrinterName
                 << Qt::endl;
@@ -101,10 +106,18 @@ void RenderDemo(const TToolOptions& options, QTextStream& out)
 void RenderFile(const TToolOptions& options, QTextStream& out)
 {
     TVorletReport report;
+    const QString fileLabel = QStringLiteral("report file \"%1\"").arg(options.ReportFile);
     try {
-        LoadReportFromFile(report, options.ReportFile);
+        const TReportFileLoad load = LoadReportFromFile(report, options.ReportFile);
+        if (load.LastRowUnended)
+            ShowMessage(fileLabel +
+                        QStringLiteral(" may be cut short: its last row has no line end"));
+        else if (load.FirstShortRow)
+            ShowMessage(fileLabel + QStringLiteral(" may be cut short: row %1 has fewer cells than "
+                                                   "the report has columns")
+                                        .arg(*load.FirstShortRow));
     } catch (const Exception& e) {
-        RethrowFor(QStringLiteral("report file \"%1\"").arg(options.ReportFile), e);
+        RethrowFor(fileLabel, e);
     }
     const QString label = QFileInfo(options.ReportFile).fileName();
     try {
@@ -123,14 +136,14 @@ void RenderAllDemos(const TToolOptions& options, QTextStream& out)
         form->SetSelectedIndex(number - 1);
         TVorletReport& report = form->Report(number - 1);
         const QString label = DemoLabel(number);
-        const QString pdf = dir.filePath(QStringLiteral("demo%1.pdf").arg(number));
-        const QString png = dir.filePath(QStringLiteral("demo%1-page1.png").arg(number));
+        const QString pdf = dir.filePath(AllDemosPdfFileName(number));
+        const QString png = dir.filePath(AllDemosPngFileName(number));
         try {
             const int pages = PrintToPdf(report, pdf, label);
             TPageRange first;
             first.Last = 1;
-            PrintToPng(
-                report, first, options.Dpi, [&png](int) { return png; }, label);
+            WritePngPages(PrintToPages(report, label), first, options.Dpi,
+                          [&png](int) { return png; });
             out << label << ": " << pages << " pages" << Qt::endl;
         } catch (const Exception& e) {
             RethrowFor(label, e);

@@ -5,7 +5,6 @@
 #include "platform/core/MessageService.h"
 #include "tools/vorletprint/ToolOptions.h"
 #include "tools/vorletprint/ToolRun.h"
-#include "tools/vorletprint/UsageError.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -14,9 +13,6 @@
 #include <exception>
 
 namespace {
-
-constexpr int ExitFailed = 1;
-constexpr int ExitUsage = 2;
 
 // Every error is one line on stderr, whatever line breaks its text holds.
 void PrintError(const QString& message)
@@ -55,12 +51,10 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
 
-    TToolOptions options;
-    try {
-        options = ParseToolOptions(app.arguments().mid(1));
-    } catch (const EUsageError& e) {
-        PrintError(e.Message());
-        return ExitUsage;
+    const TParsedCommandLine command = ParseCommandLine(app.arguments().mid(1));
+    if (!command.Options) {
+        PrintError(command.Error);
+        return command.ExitStatus;
     }
 
     // The component's own messages (a printer it cannot set up) are
@@ -68,18 +62,18 @@ int main(int argc, char* argv[])
     QStringList messages;
     SetMessageHandler([&messages](const QString& message) { messages << message; });
     try {
-        RunTool(options, out);
+        RunTool(*command.Options, out);
     } catch (const Exception& e) {
         out.flush();
         PrintError(e.Message());
-        return ExitFailed;
+        return esFailed;
     } catch (const std::exception& e) {
         out.flush();
         PrintError(QString::fromLocal8Bit(e.what()));
-        return ExitFailed;
+        return esFailed;
     }
     out.flush();
     for (const QString& message : messages)
         PrintError(QStringLiteral("warning: ") + message);
-    return 0;
+    return esDone;
 }
