@@ -115,9 +115,21 @@ private:
 
 struct TDBGrid::TImpl
 {
+    static constexpr int RowPaddingPx = 4;
+
     QPointer<QTableView> view;
     TDBGridModel* model = nullptr; // child of view
     bool selecting = false;        // the grid itself moves the selection
+
+    // Rows one text line high with a little room, as grids of this kind
+    // draw them (the style's default leaves room for a touch target).
+    void ShowFont(const TFont& font)
+    {
+        view->setFont(ToQFont(font));
+        const int rowHeightPx = view->fontMetrics().height() + RowPaddingPx;
+        view->verticalHeader()->setMinimumSectionSize(rowHeightPx);
+        view->verticalHeader()->setDefaultSectionSize(rowHeightPx);
+    }
 
     void ShowColumns(const TDBGrid& grid)
     {
@@ -176,7 +188,7 @@ void TDBGrid::SetFont(const TFont& font)
 {
     font_.Assign(font);
     if (impl_->view)
-        impl_->view->setFont(ToQFont(font_));
+        impl_->ShowFont(font_);
 }
 
 void TDBGrid::DataChanged(TDataEvent event)
@@ -217,7 +229,7 @@ QWidget* TDBGrid::Widget()
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->verticalHeader()->setVisible(false);
-    view->setFont(ToQFont(font_));
+    impl_->ShowFont(font_);
     // Choosing a row in the grid makes its record the dataset's current one.
     QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
                      [this](const QModelIndex& current, const QModelIndex&) {
