@@ -12,6 +12,8 @@
 #include "component/ReportOutput.h"
 #include "component/ReportSource.h"
 #include "component/RowStore.h"
+#include "component/export/CsvExport.h"
+#include "component/export/XlsxExport.h"
 
 TVorletReport::TVorletReport(TComponent* owner)
     : TCustomVorletPrint(owner), rowStore_(std::make_unique<TRowStore>()),
@@ -63,6 +65,16 @@ int TVorletReport::ShowPage(TPreviewImage& image, int n)
 int TVorletReport::PageCountQuery() const
 {
     return ::PageCountQuery(*renderState_);
+}
+
+void TVorletReport::ExportToXlsx(const QString& path)
+{
+    ExportReportToXlsx(*this, path);
+}
+
+void TVorletReport::ExportToCsv(const QString& path, const TCsvOptions& options)
+{
+    ExportReportToCsv(*this, path, options);
 }
 
 void TVorletReport::SaveToFile(const QString& fileName)

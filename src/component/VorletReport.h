@@ -7,6 +7,7 @@
 // Bands.h, Columns.h, Page.h, RowStore.h, ReportSource.h.
 #include "component/CustomVorletPrint.h"
 #include "component/PreviewLayout.h"
+#include "component/export/CsvOptions.h"
 
 #include <QString>
 #include <functional>
@@ -102,6 +103,14 @@ public:
     void SaveToStream(QIODevice& stream);
     void LoadFromFile(const QString& fileName);
     void LoadFromStream(QIODevice& stream);
+
+    // The report as a spreadsheet workbook (.xlsx) or as CSV, from rows
+    // loaded as Print loads them, each row passing OnPrintDetail (see
+    // export/XlsxExport.h, export/CsvExport.h). The file at path appears
+    // whole or not at all; a failure raises an Exception whose Message()
+    // says what went wrong.
+    void ExportToXlsx(const QString& path);
+    void ExportToCsv(const QString& path, const TCsvOptions& options = {});
 
     // The rows last loaded (or read from a report file).
     const TRowStore& RowStore() const { return *rowStore_; }

@@ -44,6 +44,15 @@ TEST(ToolOptions, CommandLinesThatRun)
                   o.SaveFile = u"b.rep"_qs;
                   o.PrinterName = u"Office"_qs;
               })},
+        {"spreadsheet and csv",
+         {u"--file"_qs, u"r.rep"_qs, u"--xlsx"_qs, u"r.xlsx"_qs, u"--csv"_qs, u"r.csv"_qs},
+         with(TToolOptions(),
+              [](TToolOptions& o) {
+                  o.Action = TToolAction::Render;
+                  o.ReportFile = u"r.rep"_qs;
+                  o.XlsxFile = u"r.xlsx"_qs;
+                  o.CsvFile = u"r.csv"_qs;
+              })},
         {"images of a range at a resolution",
          {u"--demo"_qs, u"1"_qs, u"--png"_qs, u"img"_qs, u"--pages"_qs, u"2-"_qs, u"--dpi"_qs,
           u"72"_qs},
@@ -133,11 +142,11 @@ TEST(ToolOptions, CommandLinesRefused)
          u"--db does not go with --file: a report file holds its rows"_qs},
         {"no output",
          {u"--demo"_qs, u"1"_qs},
-         u"nothing to do: give --pdf, --png, --printer or --save (see --help)"_qs},
+         u"nothing to do: give --pdf, --png, --printer, --save, --xlsx or --csv (see --help)"_qs},
         {"all demos with an output",
          {u"--all-demos"_qs, u"out"_qs, u"--pdf"_qs, u"a"_qs},
-         u"--all-demos chooses its own files; --pdf, --png, --printer and --save go with "
-         u"--demo or --file"_qs},
+         u"--all-demos chooses its own files; --pdf, --png, --printer, --save, --xlsx and --csv "
+         u"go with --demo or --file"_qs},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -184,6 +193,9 @@ TEST(ToolOptions, OutputsThatWouldOverwriteAFileAreRefused)
         {"two outputs, one file",
          {u"--demo"_qs, u"1"_qs, u"--pdf"_qs, path(u"x"_qs), u"--save"_qs, path(u"x"_qs)},
          u"--pdf and --save both write \"%1\""_qs.arg(path(u"x"_qs))},
+        {"workbook and csv, one file",
+         {u"--demo"_qs, u"1"_qs, u"--xlsx"_qs, path(u"x"_qs), u"--csv"_qs, path(u"x"_qs)},
+         u"--xlsx and --csv both write \"%1\""_qs.arg(path(u"x"_qs))},
         {"a page image over the saved report",
          {u"--demo"_qs, u"1"_qs, u"--png"_qs, path(u"sub"_qs), u"--save"_qs,
           path(u"sub/page-002.png"_qs)},

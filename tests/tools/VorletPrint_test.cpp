@@ -2,7 +2,9 @@
 // database and on saved report files, its outputs read back with the
 // poppler tools (skipped where they are missing), and its errors.
 #include "demo/DemoDatabase.h"
+#include "support/PythonCsv.h"
 #include "support/TestDatabase.h"
+#include "support/XlsxReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,6 +108,41 @@ protected:
 
     QTemporaryDir Dir;
 };
+
+// A demonstration report and a saved report file as a workbook and as CSV;
+// a workbook that cannot be written fails the run and leaves no file.
+TEST_F(VorletPrint, SpreadsheetAndCsvOutputs)
+{
+    const QString xlsx = Path(u"demo2.xlsx"_qs);
+    const QString csv = Path(u"demo2.csv"_qs);
+    const QString rep = Path(u"demo2.rep"_qs);
+    TRun run = RunVorletPrint(
+        {u"--demo"_qs, u"2"_qs, u"--xlsx"_qs, xlsx, u"--csv"_qs, csv, u"--save"_qs, rep});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.contains(xlsx)) << run.Out.toStdString();
+    EXPECT_TRUE(run.Out.contains(csv)) << run.Out.toStdString();
+    const TXlsxSheet sheet(xlsx);
+    EXPECT_EQ(sheet.Text(1, 0), u"多表头演示"_qs);
+    EXPECT_EQ(sheet.Text(2, 0), u"企业信息"_qs);
+    EXPECT_TRUE(sheet.IsMerged({2, 6, 2, 8}));
+    const TTable table = ReadWithPython(csv, "utf-8");
+    ASSERT_GT(table.size(), 200u);
+    EXPECT_EQ(table[0].front(), u"序号"_qs);
+    EXPECT_EQ(int(table.size()) + 3, sheet.RowCount()); // bands and title line above
+
+    // The saved report prints its stored rows to the same workbook.
+    const QString fromFile = Path(u"from-file.xlsx"_qs);
+    run = RunVorletPrint({u"--file"_qs, rep, u"--xlsx"_qs, fromFile});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const TXlsxSheet again(fromFile);
+    EXPECT_EQ(again.RowCount(), sheet.RowCount());
+    EXPECT_EQ(again.Text(4, 3), sheet.Text(4, 3));
+
+    const QString missing = Path(u"no/such/folder/out.xlsx"_qs);
+    run = RunVorletPrint({u"--demo"_qs, u"1"_qs, u"--xlsx"_qs, missing});
+    ExpectOneErrorLine(run, 1, missing);
+    EXPECT_FALSE(QFile::exists(missing));
+}
 
 // Each demonstration report prints to a PDF of several pages that says
 // what the report is about.

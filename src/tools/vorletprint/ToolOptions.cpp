@@ -117,7 +117,7 @@ QString UnknownArgument(const QStringList& arguments, const QString& name)
     throw EUsageError(parser.errorText());
 }
 
-// "--pdf, --png, --printer" + conjunction + " --save".
+// "--pdf, --png, ..., --xlsx" + conjunction + " --csv".
 QString OutputNames(const QString& conjunction)
 {
     QStringList names;
@@ -329,6 +329,8 @@ const std::vector<TOutputOption>& OutputOptions()
         {QStringLiteral("--png"), &TToolOptions::PngDir, TOutputPlace::Folder, IsPngPageFileName},
         {QStringLiteral("--printer"), &TToolOptions::PrinterName, TOutputPlace::Device, nullptr},
         {QStringLiteral("--save"), &TToolOptions::SaveFile, TOutputPlace::File, nullptr},
+        {QStringLiteral("--xlsx"), &TToolOptions::XlsxFile, TOutputPlace::File, nullptr},
+        {QStringLiteral("--csv"), &TToolOptions::CsvFile, TOutputPlace::File, nullptr},
     };
     return outputs;
 }
@@ -365,7 +367,8 @@ QString UsageText()
     return QStringLiteral(
         u"Usage: vorletprint (--demo N | --file PATH.rep) [--db DRIVER:DATABASE]\n"
         u"                   [--pdf OUT.pdf] [--png DIR [--pages A-B] [--dpi D]]\n"
-        u"                   [--printer NAME] [--save OUT.rep]\n"
+        u"                   [--printer NAME] [--save OUT.rep] [--xlsx OUT.xlsx]\n"
+        u"                   [--csv OUT.csv]\n"
         u"       vorletprint --all-demos DIR [--db DRIVER:DATABASE] [--dpi D]\n"
         u"\n"
         u"Renders a Vorlet report without a window.\n"
@@ -393,6 +396,9 @@ QString UsageText()
         u"  --printer NAME    print on the system printer NAME; on a machine without\n"
         u"                    printers, on the built-in PDF printer (says where)\n"
         u"  --save OUT.rep    save the report with its freshly loaded rows\n"
+        u"  --xlsx OUT.xlsx   the report as a spreadsheet workbook: titles, every row\n"
+        u"                    with its colours, numbers as numbers\n"
+        u"  --csv OUT.csv     the rows as CSV (UTF-8, RFC 4180), formats applied\n"
         u"\n"
         u"  --all-demos DIR   all five demonstration reports to DIR/demoN.pdf and\n"
         u"                    DIR/demoN-page1.png\n"

@@ -44,6 +44,8 @@ struct TToolOptions
     QString PngDir;
     QString PrinterName;
     QString SaveFile;
+    QString XlsxFile;
+    QString CsvFile;
     TPageRange Pages;
     int Dpi = DefaultDpi;
     QString AllDemosDir;

@@ -1,6 +1,7 @@
 #include "tools/vorletprint/ToolRun.h"
 
 #include "component/ReportFile.h"
+#include "component/RowStore.h"
 #include "component/VorletReport.h"
 #include "demo/DemoDatabase.h"
 #include "demo/DemoForm.h"
@@ -63,6 +64,16 @@ void WriteOutputs(TVorletReport& report, const TToolOptions& options, const QStr
     if (!options.SaveFile.isEmpty()) {
         SaveReportToFile(report, options.SaveFile);
         out << "saved " << Absolute(options.SaveFile) << Qt::endl;
+    }
+    if (!options.XlsxFile.isEmpty()) {
+        report.ExportToXlsx(options.XlsxFile);
+        out << "wrote " << Absolute(options.XlsxFile) << " (" << report.RowStore().Count()
+            << " rows)" << Qt::endl;
+    }
+    if (!options.CsvFile.isEmpty()) {
+        report.ExportToCsv(options.CsvFile);
+        out << "wrote " << Absolute(options.CsvFile) << " (" << report.RowStore().Count()
+            << " rows)" << Qt::endl;
     }
     if (!options.PdfFile.isEmpty()) {
         const int pages = PrintToPdf(report, options.PdfFile, label);
