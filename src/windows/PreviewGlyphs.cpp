@@ -27,6 +27,18 @@ void Sheet(QPainter& p)
     p.drawRect(QRectF(3.5, 1.5, 9, 13));
 }
 
+// A sheet with the short name of a file kind on it (the export buttons).
+void LabelledSheet(QPainter& p, const QString& label, const QColor& color)
+{
+    Sheet(p);
+    QFont font = p.font();
+    font.setPixelSize(6);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(color);
+    p.drawText(QRectF(2, 4, 12, 8), Qt::AlignCenter, label);
+}
+
 void DrawGlyph(QPainter& p, TPreviewGlyph glyph)
 {
     switch (glyph) {
@@ -108,16 +120,15 @@ void DrawGlyph(QPainter& p, TPreviewGlyph glyph)
         for (int y = 4; y <= 12; y += 2)
             p.drawLine(QPointF(5, y + 0.5), QPointF(11, y + 0.5));
         break;
-    case TPreviewGlyph::Pdf: {
-        Sheet(p);
-        QFont font = p.font();
-        font.setPixelSize(6);
-        font.setBold(true);
-        p.setFont(font);
-        p.setPen(QColor(180, 30, 30));
-        p.drawText(QRectF(2, 4, 12, 8), Qt::AlignCenter, QStringLiteral("PDF"));
+    case TPreviewGlyph::Pdf:
+        LabelledSheet(p, QStringLiteral("PDF"), QColor(180, 30, 30));
         break;
-    }
+    case TPreviewGlyph::Xlsx:
+        LabelledSheet(p, QStringLiteral("XLS"), QColor(30, 120, 50));
+        break;
+    case TPreviewGlyph::Csv:
+        LabelledSheet(p, QStringLiteral("CSV"), QColor(30, 70, 160));
+        break;
     }
 }
 

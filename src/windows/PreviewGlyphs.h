@@ -18,6 +18,8 @@ enum class TPreviewGlyph
     Save,
     Open,
     Pdf,
+    Xlsx,
+    Csv,
     PrintLayout
 };
 

@@ -2,6 +2,7 @@
 
 #include "component/RenderState.h"
 #include "component/VorletReport.h"
+#include "component/export/CsvOptions.h"
 #include "platform/core/Component.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/Exceptions.h"
@@ -143,6 +144,10 @@ TPreviewWindow::TPreviewWindow(TVorletReport& report, QWidget* parent)
                                 reportFiles, QStringLiteral("rep"));
     pdfDialog_ = NewFileDialog(this, QStringLiteral("PdfDialog"), QFileDialog::AcceptSave,
                                QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+    xlsxDialog_ = NewFileDialog(this, QStringLiteral("XlsxDialog"), QFileDialog::AcceptSave,
+                                QStringLiteral("Excel (*.xlsx)"), QStringLiteral("xlsx"));
+    csvDialog_ = NewFileDialog(this, QStringLiteral("CsvDialog"), QFileDialog::AcceptSave,
+                               QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
 
     SetReport(report);
     OpenWindow() = this;
@@ -246,6 +251,10 @@ void TPreviewWindow::BuildToolBar()
               false, &TPreviewWindow::OpenReportFile);
     AddButton(QStringLiteral("PdfButton"), TPreviewGlyph::Pdf, QStringLiteral("导出PDF"), false,
               &TPreviewWindow::ExportPdf);
+    AddButton(QStringLiteral("XlsxButton"), TPreviewGlyph::Xlsx, QStringLiteral("导出Excel"), false,
+              &TPreviewWindow::ExportXlsx);
+    AddButton(QStringLiteral("CsvButton"), TPreviewGlyph::Csv, QStringLiteral("导出CSV"), false,
+              &TPreviewWindow::ExportCsv);
     printLayoutButton_ =
         AddButton(QStringLiteral("PrintLayoutButton"), TPreviewGlyph::PrintLayout,
                   QStringLiteral("按打印排版"), true, &TPreviewWindow::TogglePrintLayout);
@@ -573,6 +582,29 @@ void TPreviewWindow::ExportPdf()
     const QString file = AskFile(*pdfDialog_);
     if (!file.isEmpty())
         Guarded([this, &file] { PrintReportToPdf(*report_, file); });
+}
+
+void TPreviewWindow::ExportXlsx()
+{
+    if (!report_)
+        return;
+    const QString file = AskFile(*xlsxDialog_);
+    if (!file.isEmpty())
+        Guarded([this, &file] { report_->ExportToXlsx(file); });
+}
+
+void TPreviewWindow::ExportCsv()
+{
+    if (!report_)
+        return;
+    const QString file = AskFile(*csvDialog_);
+    // With a byte-order mark, so that spreadsheet programs read it as UTF-8.
+    if (!file.isEmpty())
+        Guarded([this, &file] {
+            TCsvOptions options;
+            options.ByteOrderMark = TByteOrderMark::With;
+            report_->ExportToCsv(file, options);
+        });
 }
 
 void TPreviewWindow::TogglePrintLayout()

@@ -63,6 +63,8 @@ public:
     QFileDialog& SaveDialog() const { return *saveDialog_; }
     QFileDialog& OpenDialog() const { return *openDialog_; }
     QFileDialog& PdfDialog() const { return *pdfDialog_; }
+    QFileDialog& XlsxDialog() const { return *xlsxDialog_; }
+    QFileDialog& CsvDialog() const { return *csvDialog_; }
 
     // Commands of the tool bar and the keys.
     void FitHeight();
@@ -80,6 +82,8 @@ public:
     void SaveReportFile();
     void OpenReportFile();
     void ExportPdf();
+    void ExportXlsx();
+    void ExportCsv();
     // Lays the preview out as printed (or back on the screen) and composes
     // it again.
     void TogglePrintLayout();
@@ -136,6 +140,8 @@ private:
     QFileDialog* saveDialog_ = nullptr;
     QFileDialog* openDialog_ = nullptr;
     QFileDialog* pdfDialog_ = nullptr;
+    QFileDialog* xlsxDialog_ = nullptr;
+    QFileDialog* csvDialog_ = nullptr;
     QString shownPageText_;
     std::optional<TTextMatch> match_;
     QString matchNeedle_;

@@ -1,6 +1,6 @@
 // The preview window's file commands, answered through their dialogs:
-// report files saved and opened again, and the report exported to PDF on
-// the built-in PDF printer.
+// report files saved and opened again, the report exported to PDF on the
+// built-in PDF printer, and as a workbook or CSV.
 #include "PreviewWindowFixture.h"
 
 #include <QFile>
@@ -87,6 +87,32 @@ TEST_F(PreviewFiles, PdfExportPrintsOnTheBuiltInPdfPrinterIntoTheChosenFile)
     const QString out = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))))
         << out.toStdString();
+}
+
+TEST_F(PreviewFiles, SpreadsheetExportsWriteTheChosenFilesAndKeepThePages)
+{
+    TPreviewWindow& window = OpenPreview();
+    EXPECT_EQ(window.XlsxDialog().nameFilters(), QStringList{"Excel (*.xlsx)"});
+    EXPECT_EQ(window.CsvDialog().nameFilters(), QStringList{"CSV (*.csv)"});
+
+    const QString workbook = Folder.filePath("report.xlsx");
+    AnswerFileDialog(workbook);
+    Click(window, "XlsxButton");
+    QFile xlsx(workbook);
+    ASSERT_TRUE(xlsx.open(QIODevice::ReadOnly)) << "no workbook written";
+    EXPECT_TRUE(xlsx.read(4).startsWith("PK\x03\x04")); // a zip package
+
+    const QString csvFile = Folder.filePath("report.csv");
+    AnswerFileDialog(csvFile);
+    Click(window, "CsvButton");
+    QFile csv(csvFile);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << "no CSV written";
+    const QByteArray bytes = csv.readAll();
+    // UTF-8 marked for spreadsheet programs; the title line and every row.
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(bytes.count("\r\n"), 1 + 300);
+    EXPECT_EQ(Printer_->JobCount(), 0);
+    EXPECT_EQ(window.CurrentPageText(), "1");
 }
 
 } // namespace
