@@ -191,18 +191,7 @@ void BM_PostgresDataSetWalk(benchmark::State& state)
     TSqlQuery query;
     query.SetConnection(&connection);
     query.SetSQL(QStringLiteral("SELECT %1 FROM 维修企业档案").arg(LoadFields));
-    double best = 1e300;
-    for (auto _ : state) {
-        const double start = CpuSeconds();
-        query.Close();
-        query.Open();
-        qsizetype chars = 0;
-        for (query.First(); !query.Eof(); query.Next())
-            for (int i = 0; i < 9; ++i)
-                chars += query.Fields(i).AsString().size();
-        benchmark::DoNotOptimize(chars);
-        best = std::min(best, CpuSeconds() - start);
-    }
+    const double best = BestDataSetWalkSeconds(state, query);
     if (auto floor = FloorSeconds().find(Rows); floor != FloorSeconds().end())
         state.counters["vs_raw"] = best / floor->second;
 }

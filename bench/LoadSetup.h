@@ -7,12 +7,15 @@
 #include "component/VorletReport.h"
 #include "platform/controls/DBGrid.h"
 #include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
 #include "platform/data/SqlConnection.h"
 #include "platform/data/SqlQuery.h"
 
 #include <QString>
 #include <QStringList>
+#include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 
@@ -26,6 +29,25 @@ inline double CpuSeconds()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The dataset's share of a load: the query opened and walked, every field
+// read by AsString, without a report. Returns the fastest run's seconds.
+inline double BestDataSetWalkSeconds(benchmark::State& state, TSqlQuery& query)
+{
+    double best = 1e300;
+    for (auto _ : state) {
+        const double start = CpuSeconds();
+        query.Close();
+        query.Open();
+        qsizetype chars = 0;
+        for (query.First(); !query.Eof(); query.Next())
+            for (int i = 0; i < 9; ++i)
+                chars += query.Fields(i).AsString().size();
+        benchmark::DoNotOptimize(chars);
+        best = std::min(best, CpuSeconds() - start);
+    }
+    return best;
 }
 
 // The demonstration's master/detail report: the enterprise as a single-row
