@@ -17,13 +17,14 @@
 #include "component/export/XlsxWorkbook.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/Strings.h"
+#include "platform/core/Units.h"
 
 #include <cmath>
 #include <optional>
 
 namespace {
 
-constexpr double ScreenPixelsPerMm = 96 / 25.4;
+constexpr double ScreenPixelsPerMm = PixelsPerMm(96);
 
 // A row tall enough for lines of text in a font of sizePt points.
 double RowHeightPt(int sizePt, int lines)

@@ -22,3 +22,9 @@ inline int MmToDevicePixels(double mm, int dotsPerInch)
 {
     return static_cast<int>(std::nearbyint(mm / MmPerInch * dotsPerInch));
 }
+
+// Dots per metre, as image files store their resolution.
+inline int DotsPerMetre(double dotsPerInch)
+{
+    return static_cast<int>(std::lround(dotsPerInch * 1000 / MmPerInch));
+}

@@ -56,7 +56,7 @@ QImage RenderPrintedPageImage(const TMetafile& page, int dotsPerInch)
 {
     QImage image = PageImage(page, double(dotsPerInch) / page.PixelsPerInch(), Qt::white,
                              TDrawOrder::FillsFirstAtPageResolution);
-    const int dotsPerMetre = qRound(dotsPerInch / 0.0254);
+    const int dotsPerMetre = DotsPerMetre(dotsPerInch);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     return image;
