@@ -1,7 +1,7 @@
 #pragma once
 // How a report reaches its settings dialog without depending on any window
 // code: the window library registers a provider at program start (its
-// RegisterVorletDesignDialogs()), and TVorletReport::Design() calls it.
+// RegisterVorletWindows()), and TVorletReport::Design() calls it.
 class TVorletReport;
 
 class TDesignProvider

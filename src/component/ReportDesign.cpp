@@ -7,6 +7,6 @@ void TVorletReport::Design()
     TDesignProvider* provider = DesignProvider();
     if (!provider)
         throw Exception(QStringLiteral("No report settings dialog is registered: the program must "
-                                       "call RegisterVorletDesignDialogs() at start"));
+                                       "call RegisterVorletWindows() at start"));
     provider->Design(*this);
 }

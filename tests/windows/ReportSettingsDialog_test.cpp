@@ -475,7 +475,7 @@ TEST(Design, WithoutRegisteredDialogsRaisesAClearError)
         report.Design();
         ADD_FAILURE() << "Design() returned";
     } catch (const Exception& error) {
-        EXPECT_TRUE(error.Message().contains("RegisterVorletDesignDialogs"));
+        EXPECT_TRUE(error.Message().contains("RegisterVorletWindows"));
     }
     SetDesignProvider(previous);
 }
