@@ -48,18 +48,7 @@ void BM_RawStepping(benchmark::State& state)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(DatabasePath(rows));
         db.open();
-        for (auto _ : state) {
-            const double start = CpuSeconds();
-            QSqlQuery q(db);
-            q.setForwardOnly(true);
-            q.exec(QStringLiteral("SELECT %1 FROM 维修企业档案").arg(LoadFields));
-            qsizetype chars = 0;
-            while (q.next())
-                for (int i = 0; i < 9; ++i)
-                    chars += q.value(i).toString().size();
-            benchmark::DoNotOptimize(chars);
-            best = std::min(best, CpuSeconds() - start);
-        }
+        best = BestRawSteppingSeconds(state, db);
     }
     QSqlDatabase::removeDatabase(connection);
     FloorSeconds()[rows] = best;

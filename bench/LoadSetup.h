@@ -11,6 +11,8 @@
 #include "platform/data/SqlConnection.h"
 #include "platform/data/SqlQuery.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <benchmark/benchmark.h>
@@ -29,6 +31,26 @@ inline double CpuSeconds()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The floor of a load: raw QtSql stepping over the same query on db, every
+// value read as a string. Returns the fastest run's seconds.
+inline double BestRawSteppingSeconds(benchmark::State& state, const QSqlDatabase& db)
+{
+    double best = 1e300;
+    for (auto _ : state) {
+        const double start = CpuSeconds();
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("SELECT %1 FROM 维修企业档案").arg(LoadFields));
+        qsizetype chars = 0;
+        while (q.next())
+            for (int i = 0; i < 9; ++i)
+                chars += q.value(i).toString().size();
+        benchmark::DoNotOptimize(chars);
+        best = std::min(best, CpuSeconds() - start);
+    }
+    return best;
 }
 
 // The dataset's share of a load: the query opened and walked, every field
